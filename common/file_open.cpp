@@ -1,0 +1,73 @@
+#include "file_open.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace dialsheet {
+
+namespace {
+
+#ifdef _WIN32
+constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
+constexpr int kCreateMode = _S_IREAD | _S_IWRITE;
+int open_file(const char* name, int flags, int mode) { return _open(name, flags, mode); }
+int close_file(int fd) { return _close(fd); }
+bool name_taken(const char* name) {
+  struct _stat info {};
+  return _stat(name, &info) == 0;
+}
+#else
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL;
+constexpr int kCreateMode = 0666;
+int open_file(const char* name, int flags, int mode) { return open(name, flags, mode); }
+int close_file(int fd) { return close(fd); }
+bool name_taken(const char* name) {
+  struct stat info {};
+  return lstat(name, &info) == 0;
+}
+#endif
+
+bool is_folder(std::FILE* file) {
+  struct stat info {};
+  return fstat(fileno(file), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
+}
+
+}  // namespace
+
+std::FILE* open_for_reading(const char* name) {
+  std::FILE* file = std::fopen(name, "rb");
+  if (file != nullptr && is_folder(file)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
+std::FILE* open_for_writing(const char* name) { return std::fopen(name, "wb"); }
+
+CreateOutcome create_new_file(const char* name, std::FILE*& file) {
+  file = nullptr;
+  const int fd = open_file(name, kCreateFlags, kCreateMode);
+  if (fd < 0) {
+    // Some systems report a folder of that name as "access denied" rather
+    // than "exists"; either way the name is taken and must be left alone.
+    return errno == EEXIST || name_taken(name) ? CreateOutcome::kExists : CreateOutcome::kFailed;
+  }
+  file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    close_file(fd);
+    std::remove(name);
+    return CreateOutcome::kFailed;
+  }
+  return CreateOutcome::kCreated;
+}
+
+}  // namespace dialsheet

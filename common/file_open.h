@@ -1,0 +1,22 @@
+// Opening the programs' files: the only place that knows the platform.
+#pragma once
+
+#include <cstdio>
+
+namespace dialsheet {
+
+// An existing regular file (or device) opened for binary reading; null when
+// it cannot be opened or is a folder.
+std::FILE* open_for_reading(const char* name);
+
+// A file created or replaced for binary writing; null on failure.
+std::FILE* open_for_writing(const char* name);
+
+enum class CreateOutcome { kCreated, kExists, kFailed };
+
+// Creates the file only if nothing of that name exists, in one step, so an
+// existing file, folder or link (even a dangling one) is never written
+// through.
+CreateOutcome create_new_file(const char* name, std::FILE*& file);
+
+}  // namespace dialsheet

@@ -1,0 +1,191 @@
+#include "text_file.h"
+
+#include <cstring>
+
+namespace dialsheet {
+
+namespace {
+
+// Moves the unread bytes to the front and fills the rest of the buffer.
+void refill(TextReader& reader) {
+  const std::size_t left = reader.end - reader.start;
+  std::memmove(reader.buffer, reader.buffer + reader.start, left);
+  reader.start = 0;
+  reader.end = left;
+  while (!reader.source_done && reader.end < kReadBlock) {
+    const std::size_t room = kReadBlock - reader.end;
+    std::size_t got = 0;
+    if (reader.file != nullptr) {
+      got = std::fread(reader.buffer + reader.end, 1, room, reader.file);
+      if (got < room) {
+        reader.failed = std::ferror(reader.file) != 0;
+        reader.source_done = true;
+      }
+    } else {
+      got = reader.memory_left < room ? reader.memory_left : room;
+      std::memcpy(reader.buffer + reader.end, reader.memory, got);
+      reader.memory += got;
+      reader.memory_left -= got;
+      reader.source_done = reader.memory_left == 0;
+    }
+    reader.end += got;
+  }
+}
+
+void flush(TextWriter& writer) {
+  if (writer.used == 0) {
+    return;
+  }
+  if (!writer.failed) {
+    if (writer.file != nullptr) {
+      writer.failed = std::fwrite(writer.buffer, 1, writer.used, writer.file) != writer.used;
+    } else if (writer.memory != nullptr) {
+      writer.memory->append(writer.buffer, writer.used);
+    }
+  }
+  writer.used = 0;
+}
+
+void write_raw(TextWriter& writer, const char* data, std::size_t size) {
+  while (size > 0) {
+    if (writer.used == kWriteBlock) {
+      flush(writer);
+    }
+    std::size_t chunk = kWriteBlock - writer.used;
+    if (chunk > size) {
+      chunk = size;
+    }
+    std::memcpy(writer.buffer + writer.used, data, chunk);
+    writer.used += chunk;
+    data += chunk;
+    size -= chunk;
+  }
+}
+
+}  // namespace
+
+void open_reader(TextReader& reader, std::FILE* file) {
+  reader = TextReader{};
+  reader.file = file;
+}
+
+void open_reader(TextReader& reader, const char* data, std::size_t size) {
+  reader = TextReader{};
+  reader.memory = data;
+  reader.memory_left = size;
+  reader.source_done = size == 0;
+}
+
+bool read_piece(TextReader& reader, Piece& piece) {
+  if (reader.end - reader.start < kReadRoom && !reader.source_done) {
+    refill(reader);
+  }
+  const std::size_t left = reader.end - reader.start;
+  if (left == 0) {
+    return false;
+  }
+  // A piece holds at most kMaxPiece bytes after the CR LF drop, so a line end
+  // written as CR LF may sit one byte further out.
+  char* const begin = reader.buffer + reader.start;
+  const std::size_t window = left < kReadRoom ? left : kReadRoom;
+  const auto* lf = static_cast<char*>(std::memchr(begin, '\n', window));
+  std::size_t size = window < kMaxPiece ? window : kMaxPiece;
+  std::size_t consumed = size;
+  if (lf != nullptr) {
+    const auto at = static_cast<std::size_t>(lf - begin);
+    if (at > 0 && begin[at - 1] == '\r') {
+      begin[at - 1] = '\n';
+      size = at;
+      consumed = at + 1;
+    } else if (at < kMaxPiece) {
+      size = at + 1;
+      consumed = size;
+    }
+  }
+  reader.start += consumed;
+  piece.data = begin;
+  piece.size = size;
+  return true;
+}
+
+bool read_text(TextReader& reader, char (&buffer)[kTextSize]) {
+  Piece piece{};
+  if (!read_piece(reader, piece)) {
+    return false;
+  }
+  std::memcpy(buffer, piece.data, piece.size);
+  buffer[piece.size] = '\0';
+  return true;
+}
+
+bool close_reader(TextReader& reader) {
+  bool ok = !reader.failed;
+  if (reader.file != nullptr) {
+    ok = std::fclose(reader.file) == 0 && ok;
+    reader.file = nullptr;
+  }
+  return ok;
+}
+
+void open_writer(TextWriter& writer, std::FILE* file) {
+  writer.file = file;
+  writer.memory = nullptr;
+  writer.used = 0;
+  writer.failed = false;
+}
+
+void open_writer(TextWriter& writer, std::string& memory) {
+  writer.file = nullptr;
+  writer.memory = &memory;
+  writer.used = 0;
+  writer.failed = false;
+}
+
+void write_bytes(TextWriter& writer, const char* data, std::size_t size) {
+  const char* const stop = data + size;
+  while (data < stop) {
+    const auto* lf = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(stop - data)));
+    if (lf == nullptr) {
+      write_raw(writer, data, static_cast<std::size_t>(stop - data));
+      return;
+    }
+    write_raw(writer, data, static_cast<std::size_t>(lf - data));
+    write_raw(writer, kLineEnd, sizeof kLineEnd - 1);
+    data = lf + 1;
+  }
+}
+
+void write_text(TextWriter& writer, const char* text) { write_bytes(writer, text, std::strlen(text)); }
+
+void write_number(TextWriter& writer, int value) {
+  char digits[16];
+  char* p = digits + sizeof digits;
+  const bool negative = value < 0;
+  unsigned magnitude = negative ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) {
+    *--p = '-';
+  }
+  write_raw(writer, p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+bool close_writer(TextWriter& writer) {
+  flush(writer);
+  if (writer.file != nullptr) {
+    // A failed write leaves the stream's error state set even when the
+    // final flush succeeds, so both are checked.
+    if (std::fflush(writer.file) != 0 || std::ferror(writer.file) != 0) {
+      writer.failed = true;
+    }
+    if (std::fclose(writer.file) != 0) {
+      writer.failed = true;
+    }
+    writer.file = nullptr;
+  }
+  return !writer.failed;
+}
+
+}  // namespace dialsheet

@@ -1,0 +1,79 @@
+// Text files over binary streams, with the same line-end rules on every
+// platform: reading drops the CR of each CR LF pair and cuts lines into
+// pieces of at most kMaxPiece bytes; writing turns each LF into the
+// platform's line end. Both sides work in large blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "limits.h"
+
+namespace dialsheet {
+
+#ifdef _WIN32
+constexpr char kLineEnd[] = "\r\n";
+#else
+constexpr char kLineEnd[] = "\n";
+#endif
+
+constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+constexpr std::size_t kWriteBlock = std::size_t{1} << 14;
+
+// Reads from a file, or from memory (for tests and fuzzing).
+struct TextReader {
+  std::FILE* file = nullptr;
+  const char* memory = nullptr;
+  std::size_t memory_left = 0;
+  char buffer[kReadBlock];
+  std::size_t start = 0;  // first unread byte in buffer
+  std::size_t end = 0;    // one past the last byte in buffer
+  bool source_done = false;
+  bool failed = false;  // a read failed; reading then ends as at the end of the file
+};
+
+// One line piece: the bytes of a line after the CR LF drop, at most
+// kMaxPiece of them, the LF included when the line ends within the piece.
+// The bytes may hold a NUL; as a text the piece ends there. Valid until the
+// next read.
+struct Piece {
+  const char* data;
+  std::size_t size;
+};
+
+void open_reader(TextReader& reader, std::FILE* file);
+void open_reader(TextReader& reader, const char* data, std::size_t size);
+
+// The next piece; false at the end of the input or after a failed read.
+bool read_piece(TextReader& reader, Piece& piece);
+
+// The next piece as a text in buffer (like a line read with room for
+// kReadRoom bytes); false at the end.
+bool read_text(TextReader& reader, char (&buffer)[kTextSize]);
+
+inline bool ends_line(const Piece& piece) { return piece.size > 0 && piece.data[piece.size - 1] == '\n'; }
+
+// Closes the file; false when a read failed or the close did.
+bool close_reader(TextReader& reader);
+
+// Writes to a file, or appends to a string (for tests and fuzzing).
+struct TextWriter {
+  std::FILE* file = nullptr;
+  std::string* memory = nullptr;
+  char buffer[kWriteBlock];
+  std::size_t used = 0;
+  bool failed = false;  // a write failed; later writes are dropped
+};
+
+void open_writer(TextWriter& writer, std::FILE* file);
+void open_writer(TextWriter& writer, std::string& memory);
+
+void write_bytes(TextWriter& writer, const char* data, std::size_t size);
+void write_text(TextWriter& writer, const char* text);
+void write_number(TextWriter& writer, int value);
+
+// Flushes and closes; false when any write or the close failed.
+bool close_writer(TextWriter& writer);
+
+}  // namespace dialsheet

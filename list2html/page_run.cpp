@@ -1,0 +1,110 @@
+#include "page_run.h"
+
+#include <cstring>
+
+#include "html_text.h"
+#include "page_template.h"
+#include "text_kit.h"
+
+namespace dialsheet {
+
+namespace {
+
+// The page is Windows-1250, where 0xA0 is the non-breaking space that pads
+// every cell.
+constexpr char kNbsp[] = "\xA0";
+constexpr char kFiller[] = " = ";
+
+// Skips what is left of a line that did not fit its piece.
+void skip_rest_of_line(TextReader& list) {
+  Piece piece{};
+  while (read_piece(list, piece) && !ends_line(piece)) {
+  }
+}
+
+void write_cell(TextWriter& page, const char* text) {
+  write_text(page, "<td>");
+  write_text(page, kNbsp);
+  write_html_text(page, text);
+  write_text(page, kNbsp);
+  write_text(page, "</td>");
+}
+
+void write_spacer(TextWriter& page) { write_text(page, "<td>\xA0\xA0\xA0</td>"); }
+
+void write_slot(PageRun& run, int slot) {
+  std::memcpy(run.entry, run.slots[slot], std::strlen(run.slots[slot]) + 1);
+  write_pair(run);
+}
+
+}  // namespace
+
+void read_entries(PageRun& run) {
+  run.count = 0;
+  Piece piece{};
+  while (run.count < kMaxEntries && read_piece(*run.list, piece)) {
+    // A line longer than a slot keeps its first bytes; the rest of it is
+    // not an entry of its own.
+    const std::size_t size = piece.size < kMaxEntryText ? piece.size : kMaxEntryText;
+    char* slot = run.slots[run.count++];
+    std::memcpy(slot, piece.data, size);
+    slot[size] = '\0';
+    if (!ends_line(piece)) {
+      skip_rest_of_line(*run.list);
+    }
+  }
+}
+
+void write_pair(PageRun& run) {
+  run.name[0] = '\0';
+  run.number[0] = '\0';
+  const int split = find_text(run.entry, "=");
+  copy_range(run.name, run.entry, 0, split);
+  copy_range(run.number, run.entry, split + 1, static_cast<int>(std::strlen(run.entry)) - split - 1);
+  while (run.number[0] == ' ') {
+    drop_first(run.number);
+  }
+  write_cell(*run.page, run.name);
+  write_cell(*run.page, run.number);
+  --run.count;
+}
+
+void write_rows(PageRun& run) {
+  const int rows = (run.count + run.columns - 1) / run.columns;
+  int next[3] = {0, rows, 2 * rows};
+  TextWriter& page = *run.page;
+  while (run.count > 0) {
+    write_text(page, "<tr>");
+    for (int pair = 0; pair < run.columns; ++pair) {
+      if (pair > 0) {
+        write_spacer(page);
+      }
+      write_slot(run, next[pair]++);
+    }
+    write_text(page, "</tr>\n");
+  }
+}
+
+void build_page(PageRun& run) {
+  TextWriter& page = *run.page;
+  write_text(page, "<html><head><title>DialSheet</title>\n");
+  write_text(page, "<meta http-equiv='content-type' content='text/html; charset=windows-1250'>\n");
+  write_text(page, "</head>\n<body><center>");
+  write_template_head(run);
+  read_entries(run);
+  sort_entries(run.slots, run.count, run.sort_work);
+  write_text(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
+  write_number(page, run.font_size);
+  write_text(page, "px;'>\n");
+  for (int i = 0; i < kFillerCount; ++i) {
+    std::memcpy(run.slots[run.count + i], kFiller, sizeof kFiller);
+  }
+  write_rows(run);
+  write_text(page, "</table>");
+  write_template_tail(run);
+  // The center element opened in the head stays open, and no line end
+  // follows: pages in use end exactly like this.
+  write_text(page, "</body></html>");
+}
+
+}  // namespace dialsheet

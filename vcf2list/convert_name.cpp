@@ -1,0 +1,115 @@
+#include "convert_name.h"
+
+namespace dialsheet {
+
+namespace {
+
+struct Letter {
+  unsigned char second;  // second byte of the UTF-8 sequence
+  unsigned char cp1250;  // the letter in Windows-1250
+};
+
+constexpr Letter kLeadC3[] = {
+    {0x81, 0xC1},  // Á
+    {0x89, 0xC9},  // É
+    {0x8D, 0xCD},  // Í
+    {0x93, 0xD3},  // Ó
+    {0x96, 0xD6},  // Ö
+    {0x9A, 0xDA},  // Ú
+    {0x9C, 0xDC},  // Ü
+    {0x9D, 0xDD},  // Ý
+    {0xA1, 0xE1},  // á
+    {0xA4, 0xE4},  // ä
+    {0xA9, 0xE9},  // é
+    {0xAD, 0xED},  // í
+    {0xB3, 0xF3},  // ó
+    {0xB6, 0xF6},  // ö
+    {0xB4, 0xF4},  // ô
+    {0xBA, 0xFA},  // ú
+    {0xBC, 0xFC},  // ü
+    {0xBD, 0xFD},  // ý
+};
+
+constexpr Letter kLeadC4[] = {
+    {0x8C, 0xC8},  // Č
+    {0x8E, 0xCF},  // Ď
+    {0x9A, 0xCC},  // Ě
+    {0xB9, 0xC5},  // Ĺ
+    {0xBD, 0xBC},  // Ľ
+    {0x8D, 0xE8},  // č
+    {0x8F, 0xEF},  // ď
+    {0x9B, 0xEC},  // ě
+    {0xBA, 0xE5},  // ĺ
+    {0xBE, 0xBE},  // ľ
+};
+
+constexpr Letter kLeadC5[] = {
+    {0x87, 0xD2},  // Ň
+    {0x90, 0xD5},  // Ő
+    {0x98, 0xD8},  // Ř
+    {0xA0, 0x8A},  // Š
+    {0xA4, 0x8D},  // Ť
+    {0xB0, 0xDB},  // Ű
+    {0xBD, 0x8E},  // Ž
+    {0x88, 0xF2},  // ň
+    {0x91, 0xF5},  // ő
+    {0x99, 0xF8},  // ř
+    {0xA1, 0x9A},  // š
+    {0xA5, 0x9D},  // ť
+    {0xAF, 0xF9},  // ů
+    {0xB1, 0xFB},  // ű
+    {0xBE, 0x9E},  // ž
+};
+
+struct LeadTable {
+  const Letter* letters;
+  int size;
+  char placeholder;
+};
+
+template <int N>
+constexpr LeadTable table_of(const Letter (&letters)[N], char placeholder) {
+  return {letters, N, placeholder};
+}
+
+constexpr LeadTable kTables[] = {
+    table_of(kLeadC3, 'x'),
+    table_of(kLeadC4, 'y'),
+    table_of(kLeadC5, 'z'),
+};
+constexpr unsigned char kFirstLead = 0xC3;
+
+char convert_pair(const LeadTable& table, unsigned char second) {
+  for (int i = 0; i < table.size; ++i) {
+    if (table.letters[i].second == second) {
+      return static_cast<char>(table.letters[i].cp1250);
+    }
+  }
+  return table.placeholder;
+}
+
+}  // namespace
+
+void convert_name(char* dest, const char* source) {
+  const auto* in = reinterpret_cast<const unsigned char*>(source);
+  char* out = dest;
+  for (; *in != '\0'; ++in) {
+    const unsigned lead_index = static_cast<unsigned>(*in) - kFirstLead;
+    if (lead_index >= 3) {
+      *out++ = static_cast<char>(*in);
+      continue;
+    }
+    const LeadTable& table = kTables[lead_index];
+    ++in;
+    if (*in == '\0') {
+      // A lead byte at the very end still stands for a letter.
+      *out++ = table.placeholder;
+      break;
+    }
+    // Whatever follows a lead byte is its second byte, even another lead byte.
+    *out++ = convert_pair(table, *in);
+  }
+  *out = '\0';
+}
+
+}  // namespace dialsheet

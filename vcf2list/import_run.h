@@ -1,0 +1,26 @@
+// The contact importer's run: every telephone line of the vCard becomes a
+// "name=number" entry of the phone list, under the card's formatted name.
+#pragma once
+
+#include "limits.h"
+#include "text_file.h"
+
+namespace dialsheet {
+
+struct ImportRun {
+  // Streams, opened and closed by the caller.
+  TextReader* vcard = nullptr;
+  TextWriter* list = nullptr;
+
+  char line[kTextSize];      // the current line piece, cut in place
+  char raw_name[kTextSize];  // the formatted name as read (UTF-8)
+  char name[kTextSize];      // the current name in Windows-1250
+};
+
+// Scans the whole vCard and writes the list's entries.
+void import_contacts(ImportRun& run);
+
+// Handles one line piece of the vCard.
+void scan_piece(ImportRun& run, const Piece& piece);
+
+}  // namespace dialsheet
