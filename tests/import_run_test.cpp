@@ -1,0 +1,62 @@
+#include "import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dialsheet {
+namespace {
+
+using namespace std::string_literals;
+
+std::string imported(const std::string& vcard) {
+  static TextReader reader;
+  static TextWriter writer;
+  static ImportRun run;
+  std::string list;
+  open_reader(reader, vcard.data(), vcard.size());
+  open_writer(writer, list);
+  run.vcard = &reader;
+  run.list = &writer;
+  import_contacts(run);
+  close_writer(writer);
+  return list;
+}
+
+TEST(ImportContacts, ScanCases) {
+  const std::string long_number(300, '7');
+  struct Case {
+    std::string vcard;
+    std::string want;
+    const char* note;
+  } cases[] = {
+      {"FN:Jan Nov\xC3\xA1k\nTEL;TYPE=CELL:+420 777 123 456\n", "Jan Nov\xE1k=+420 777 123 456\n",
+       "name converted, number with its line end"},
+      {"BEGIN:VCARD\r\nFN:Eva\r\nTEL;CELL:1\r\nTEL;HOME:2\r\nTEL;WORK:3\r\nEND:VCARD\r\n",
+       "Eva=1\nEva=2\nEva=3\n", "three numbers in file order"},
+      {"TEL;CELL:1\nFN:Eva\n", "=1\n", "a number before any name"},
+      {"FN:Eva\nTEL:555\nTEL;HOME\n", "", "no parameters, or no colon: no entry"},
+      {"FN:Eva\nitem1.TEL;type=HOME:555\n", "Eva=555\n", "group prefix"},
+      {"FN:Eva\nTEL;VALUE=uri:tel:555\n", "Eva=tel:555\n", "value after the first colon"},
+      {"FN:Eva\nFN:\nTEL;CELL:1\n", "=1\n", "an empty FN empties the name"},
+      {"FN:TEL;x:604\n", "TEL;x:604=604\n", "one line sets the name and gives an entry"},
+      {"FN:Eva\nitem1.FN:Ida\nTEL;CELL:1\n", "Ida=1\n", "the name starts after the FN: found"},
+      {"FN:Nov\xC3\xA1", "", "a last name line without line end is kept whole"},
+      {"FN:Nov\xC3\xA1\nTEL;CELL:1", "Nov\xE1=1\n", "a last number without line end gets one"},
+      {"BEGIN:VCARD\nFN:Eva\nTEL;CELL:1\nEND:VCARD\nBEGIN:VCARD\nFN;CHARSET=UTF-8:Petr\nTEL;CELL:2\nEND:"
+       "VCARD\n",
+       "Eva=1\n=2\n", "a name with parameters: empty name, never the previous card's"},
+      {"BEGIN:VCARD\nTEL;CELL:2\n", "=2\n", "a card without FN"},
+      {"FN:Eva\nTEL;CELL:" + long_number + "\nTEL;CELL:2\n",
+       "Eva=" + long_number.substr(0, 254 - 9) + "\nEva=2\n", "an over-long number ends its own line"},
+      {"fn:Eva\nFN:Ida\ntel;cell:1\nTEL;CELL:2\n", "Ida=2\n", "markers are case-sensitive"},
+      {"FN:E\0va\nTEL;CELL:1\0 2\n"s, "E=1\n", "a NUL ends the piece's text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(imported(c.vcard), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace dialsheet

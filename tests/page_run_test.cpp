@@ -1,0 +1,110 @@
+#include "page_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace dialsheet {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> entries_of(const std::string& list) {
+  static TextReader reader;
+  static PageRun run;
+  run = PageRun{};
+  open_reader(reader, list.data(), list.size());
+  run.list = &reader;
+  read_entries(run);
+  return std::vector<std::string>(run.slots, run.slots + run.count);
+}
+
+TEST(ReadEntries, OneEntryPerLine) {
+  const std::string line151 = std::string(150, 'a') + "\n";
+  const std::string long_line = std::string(300, 'b') + "\n";
+  struct Case {
+    std::string list;
+    std::vector<std::string> want;
+    const char* note;
+  } cases[] = {
+      {"Jan=1\nEva=2\n", {"Jan=1\n", "Eva=2\n"}, "two lines"},
+      {"Jan=1\r\nEva=2", {"Jan=1\n", "Eva=2"}, "CR LF read as LF; last line without line end"},
+      {"\n", {"\n"}, "an empty line is an entry"},
+      {"", {}, "empty list"},
+      {line151 + "x\n", {line151, "x\n"}, "151 bytes with the line end fit"},
+      {"a" + line151 + "x\n", {"a" + line151.substr(0, 150), "x\n"}, "152 bytes keep the first 151"},
+      {long_line + "x\n",
+       {long_line.substr(0, kMaxEntryText), "x\n"},
+       "the rest of a line over several pieces is skipped"},
+      {"a\0b=1\nc\n"s, {"a", "c\n"}, "a NUL ends the entry's text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(entries_of(c.list), c.want);
+  }
+}
+
+TEST(ReadEntries, TakesAtMostTheFirst151) {
+  std::string list;
+  for (int i = 0; i < 200; ++i) {
+    list += "n" + std::to_string(i) + "=1\n";
+  }
+  const std::vector<std::string> got = entries_of(list);
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(kMaxEntries));
+  EXPECT_EQ(got.back(), "n150=1\n");
+}
+
+std::string pair_of(const char* entry) {
+  static TextWriter writer;
+  static PageRun run;
+  run = PageRun{};
+  std::string page;
+  open_writer(writer, page);
+  run.page = &writer;
+  run.count = 1;
+  std::strcpy(run.entry, entry);
+  write_pair(run);
+  close_writer(writer);
+  EXPECT_EQ(run.count, 0);
+  return page;
+}
+
+TEST(WritePair, SplitsAtTheFirstEqualsSign) {
+  struct Case {
+    const char* entry;
+    const char* want;
+    const char* note;
+  } cases[] = {
+      {"Jan=555\n",
+       "<td>\xA0Jan\xA0</td><td>\xA0"
+       "555\n\xA0</td>",
+       "line end stays in the number"},
+      {"Jan Novak = 600\n",
+       "<td>\xA0Jan Novak \xA0</td><td>\xA0"
+       "600\n\xA0</td>",
+       "leading spaces dropped"},
+      {"a=b=c",
+       "<td>\xA0"
+       "a\xA0</td><td>\xA0"
+       "b=c\xA0</td>",
+       "split at the first ="},
+      {"  555\n",
+       "<td>\xA0\xA0</td><td>\xA0"
+       "555\n\xA0</td>",
+       "no =: empty name, whole line"},
+      {"\n", "<td>\xA0\xA0</td><td>\xA0\n\xA0</td>", "line end only"},
+      {" = ", "<td>\xA0 \xA0</td><td>\xA0\xA0</td>", "the filler"},
+      {"<script>x&y</script>=<b>1</b>",
+       "<td>\xA0&lt;script&gt;x&amp;y&lt;/script&gt;\xA0</td><td>\xA0&lt;b&gt;1&lt;/b&gt;\xA0</td>",
+       "markup is escaped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(pair_of(c.entry), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace dialsheet

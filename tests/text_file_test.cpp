@@ -1,0 +1,120 @@
+#include "text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace dialsheet {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> pieces_of(const std::string& input) {
+  static TextReader reader;
+  open_reader(reader, input.data(), input.size());
+  std::vector<std::string> pieces;
+  Piece piece{};
+  while (read_piece(reader, piece)) {
+    pieces.emplace_back(piece.data, piece.size);
+  }
+  return pieces;
+}
+
+TEST(ReadPiece, CutsLinesIntoPieces) {
+  const std::string a253(253, 'a');
+  const std::string a254(254, 'a');
+  struct Case {
+    std::string input;
+    std::vector<std::string> want;
+    const char* note;
+  } cases[] = {
+      {"ab\ncd\n", {"ab\n", "cd\n"}, "LF lines"},
+      {"ab\r\ncd\r\n", {"ab\n", "cd\n"}, "CR LF read as LF"},
+      {"a\rb\r", {"a\rb\r"}, "a CR alone stays, also at the end"},
+      {"a\r\r\n", {"a\r\n"}, "only the CR before the LF goes"},
+      {"ab", {"ab"}, "last line without line end"},
+      {"\n\n", {"\n", "\n"}, "empty lines"},
+      {"", {}, "empty input"},
+      {a253 + "\n", {a253 + "\n"}, "254 bytes with the LF fit one piece"},
+      {a253 + "\r\n", {a253 + "\n"}, "254 bytes once the CR is dropped"},
+      {a254 + "\n", {a254, "\n"}, "255 bytes make two pieces"},
+      {a254 + "\r\n", {a254, "\n"}, "the LF of a CR LF goes to the next piece"},
+      {a253 + "\r" + "b\n", {a253 + "\r", "b\n"}, "a lone CR at the piece's end"},
+      {a254 + a254 + "x", {a254, a254, "x"}, "a long line over three pieces"},
+      {"a\0b\n"s, {"a\0b\n"s}, "NUL bytes are data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(pieces_of(c.input), c.want);
+  }
+}
+
+TEST(ReadPiece, LinesAcrossBlockBoundaries) {
+  // Lines of every length around the block size, each ending in CR LF, so
+  // that a CR LF pair and a long line fall on a refill at some point.
+  std::string input;
+  std::vector<std::string> want;
+  for (std::size_t length = 0; input.size() < 3 * kReadBlock; length = (length + 37) % 300) {
+    const std::string line(length, static_cast<char>('a' + length % 26));
+    input += line + "\r\n";
+    for (std::size_t at = 0; at + kMaxPiece <= line.size(); at += kMaxPiece) {
+      want.push_back(line.substr(at, kMaxPiece));
+    }
+    want.push_back(line.substr(line.size() - line.size() % kMaxPiece) + "\n");
+  }
+  EXPECT_EQ(pieces_of(input), want);
+}
+
+TEST(ReadText, GivesNulTerminatedPieces) {
+  static TextReader reader;
+  const std::string input = "Jan=1\r\nEva";
+  open_reader(reader, input.data(), input.size());
+  char buffer[kTextSize];
+  ASSERT_TRUE(read_text(reader, buffer));
+  EXPECT_STREQ(buffer, "Jan=1\n");
+  ASSERT_TRUE(read_text(reader, buffer));
+  EXPECT_STREQ(buffer, "Eva");
+  EXPECT_FALSE(read_text(reader, buffer));
+  EXPECT_TRUE(close_reader(reader));
+}
+
+TEST(ReadPiece, AFailedReadEndsTheInputAndIsReported) {
+  static TextReader reader;
+  std::FILE* folder = std::fopen(".", "rb");  // opens, but every read fails
+  ASSERT_NE(folder, nullptr);
+  open_reader(reader, folder);
+  Piece piece{};
+  EXPECT_FALSE(read_piece(reader, piece));
+  EXPECT_FALSE(close_reader(reader));
+}
+
+TEST(TextWriter, TurnsLfIntoThePlatformLineEnd) {
+  static TextWriter writer;
+  std::string out;
+  open_writer(writer, out);
+  write_text(writer, "a\nb");
+  write_bytes(writer, "\n\n", 2);
+  write_number(writer, 16);
+  write_number(writer, -1);
+  write_text(writer, std::string(3 * kWriteBlock, 'x').c_str());
+  EXPECT_TRUE(close_writer(writer));
+  const std::string nl = kLineEnd;
+  EXPECT_EQ(out, "a" + nl + "b" + nl + nl + "16-1" + std::string(3 * kWriteBlock, 'x'));
+}
+
+TEST(TextWriter, CloseReportsAnEarlierFailedWrite) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) {
+    GTEST_SKIP() << "no /dev/full here";
+  }
+  static TextWriter writer;
+  open_writer(writer, full);
+  write_text(writer, std::string(4 * kWriteBlock, 'x').c_str());  // fails while writing
+  EXPECT_TRUE(writer.failed);
+  EXPECT_FALSE(close_writer(writer));
+}
+
+}  // namespace
+}  // namespace dialsheet
