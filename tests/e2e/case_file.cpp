@@ -1,0 +1,89 @@
+#include "case_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+[[noreturn]] void malformed(const fs::path& file, const std::string& line) {
+  std::fprintf(stderr, "%s: cannot read step '%s'\n", file.c_str(), line.c_str());
+  std::exit(2);
+}
+
+void read_steps(const fs::path& file, Case& c) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb) || verb[0] == '#') {
+      continue;
+    }
+    if (verb == "run") {
+      Run run{};
+      if (!(words >> run.program >> run.status)) malformed(file, line);
+      c.runs.push_back(run);
+    } else if (verb == "folder") {
+      std::string name;
+      if (!(words >> name)) malformed(file, line);
+      c.folders.push_back(name);
+    } else if (verb == "link") {
+      std::string name;
+      std::string target;
+      if (!(words >> name >> target)) malformed(file, line);
+      c.links[name] = target;
+    } else if (verb == "file-size-limit") {
+      if (!(words >> c.file_size_limit)) malformed(file, line);
+    } else if (verb == "open-file-limit") {
+      if (!(words >> c.open_file_limit)) malformed(file, line);
+    } else if (verb == "linux-only") {
+      c.linux_only = true;
+    } else {
+      malformed(file, line);
+    }
+  }
+  if (c.runs.empty()) malformed(file, "(no run step)");
+}
+
+}  // namespace
+
+std::vector<Case> read_cases(const std::string& root) {
+  std::vector<Case> cases;
+  for (const auto& dir : fs::recursive_directory_iterator(root)) {
+    if (!dir.is_directory() || !fs::exists(dir.path() / "run")) {
+      continue;
+    }
+    Case c;
+    c.name = fs::relative(dir.path(), root).generic_string();
+    read_steps(dir.path() / "run", c);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name != "run") {
+        c.inputs[name] = read_bytes(entry.path());
+      }
+    }
+    if (fs::is_directory(dir.path() / "expect")) {
+      for (const auto& entry : fs::directory_iterator(dir.path() / "expect")) {
+        c.expected[entry.path().filename().string()] = read_bytes(entry.path());
+      }
+    }
+    cases.push_back(std::move(c));
+  }
+  return cases;
+}
+
+}  // namespace e2e

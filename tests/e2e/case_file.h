@@ -1,0 +1,32 @@
+// One end-to-end case: a folder holding the input files, an "expect" folder
+// with the files the runs must leave, and a "run" file with the steps.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Run {
+  std::string program;  // "list2html" or "vcf2list"
+  int status;           // expected exit status; -1 is written as 255
+};
+
+struct Case {
+  std::string name;
+  std::vector<Run> runs;
+  std::map<std::string, std::string> inputs;    // file name -> bytes
+  std::map<std::string, std::string> expected;  // file name -> bytes, the files the runs write
+  std::vector<std::string> folders;             // names made as empty folders
+  std::map<std::string, std::string> links;     // name -> link target
+  long file_size_limit = -1;                    // bytes, or -1
+  long open_file_limit = -1;
+  bool linux_only = false;
+};
+
+// Reads every case under root; stops the process with a message on a
+// malformed case, so a broken fixture never passes quietly.
+std::vector<Case> read_cases(const std::string& root);
+
+}  // namespace e2e
