@@ -3,6 +3,7 @@
 # pairs of correctly decoded Windows-1250 names.
 # Usage: example_page.sh VCF2LIST LIST2HTML
 set -euo pipefail
+# shellcheck source=tests/browser/lib.sh
 . "$(dirname "$0")/lib.sh"
 need_chromium
 make_work_folder

@@ -4,6 +4,7 @@
 
 browser_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$browser_dir/../.." && pwd)
+# shellcheck source=docs/headless-chromium.sh
 . "$root/docs/headless-chromium.sh"
 
 # CTest counts this status as a skipped test.

@@ -2,6 +2,7 @@
 # The example page printed by docs/print-pdf fits one A4 page.
 # Usage: print_page.sh VCF2LIST LIST2HTML
 set -euo pipefail
+# shellcheck source=tests/browser/lib.sh
 . "$(dirname "$0")/lib.sh"
 need_chromium
 make_work_folder

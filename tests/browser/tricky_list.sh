@@ -3,6 +3,7 @@
 # through list2html with a template of COLS column pairs, shown in Chromium.
 # Usage: tricky_list.sh COLS LIST2HTML
 set -euo pipefail
+# shellcheck source=tests/browser/lib.sh
 . "$(dirname "$0")/lib.sh"
 cols=$1
 need_chromium
