@@ -1,0 +1,194 @@
+// Writes a vCard 3.0 export of N made-up contacts to standard output, the
+// same bytes for the same N: CR LF line ends, UTF-8 Czech, Slovak and
+// Hungarian names, one to three telephones per card (some behind an
+// "item1." group), an e-mail, an address and now and then a long note.
+// About 230 bytes a card; the generator's seed is fixed.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* kGiven[] = {
+    "Jan",    "Petr",   "Jiří",    "Tomáš",  "Lukáš", "Martin",   "Zdeněk",   "Václav",    "Ľubomír",
+    "Šimon",  "Řehoř",  "Čeněk",   "Ondřej", "Matúš", "Ľudovít",  "Zoltán",   "Gábor",     "László",
+    "István", "Győző",  "Ödön",    "Jana",   "Eva",   "Zuzana",   "Kateřina", "Božena",    "Žofie",
+    "Anežka", "Ľubica", "Jarmila", "Dáša",   "Ágnes", "Erzsébet", "Éva",      "Krisztián", "Ünige",
+};
+
+constexpr const char* kFamily[] = {
+    "Novák",   "Dvořák",  "Černý",   "Procházka", "Kučera",    "Veselý", "Horák",  "Němec",
+    "Pokorný", "Růžička", "Šťastný", "Žák",       "Křížek",    "Ďurica", "Ľupták", "Mráz",
+    "Šimek",   "Čermák",  "Kovács",  "Szőke",     "Horváth",   "Tóth",   "Fűzi",   "Nagy",
+    "Szabó",   "Kiss",    "Varga",   "Molnár",    "Németh",    "Farkas", "Balázs", "Lukács",
+    "Ürögi",   "Öveges",  "Bíró",    "Štefánik",  "Hrušovský", "Kráľ",   "Ťapák",  "Ňukovič",
+};
+
+constexpr const char* kStreets[] = {
+    "Dlouhá", "Krátká",      "Náměstí Míru", "Husova",   "Štefánikova", "Žižkova",
+    "Hlavná", "Kossuth tér", "Petőfi utca",  "Ősz utca", "Úzká",        "Čs. armády",
+};
+
+constexpr const char* kCities[] = {
+    "Praha",  "Brno",     "Ostrava", "Plzeň", "České Budějovice", "Bratislava", "Košice",
+    "Žilina", "Budapest", "Győr",    "Pécs",  "Székesfehérvár",
+};
+
+constexpr const char* kCountries[] = {"Česká republika", "Slovensko", "Magyarország"};
+
+constexpr const char* kTypes[] = {"CELL", "HOME", "WORK"};
+
+constexpr const char* kNoteWords[] = {
+    "volat",    "až",         "po",      "šesté",    "večer",  "kancelář", "v",       "přízemí", "vedle",
+    "výtahu",   "nem",        "hívni",   "hétvégén", "kérem",  "őt",       "mobilon", "előbb",   "účet",
+    "zaplacen", "čtvrtletně", "schôdza", "každý",    "piatok", "ráno",     "dodávka", "zboží",   "nářadí",
+};
+
+struct Random {
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  std::uint32_t next() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::uint32_t>(state >> 16);
+  }
+  std::uint32_t below(std::uint32_t n) { return next() % n; }
+  template <typename T, std::size_t N>
+  const char* pick(const T (&items)[N]) {
+    return items[below(static_cast<std::uint32_t>(N))];
+  }
+};
+
+// ASCII form of a UTF-8 name for e-mail addresses: accented letters are
+// dropped (their two bytes have the high bit set), the rest lower-cased.
+void append_ascii(std::string& out, const char* text) {
+  for (const char* p = text; *p != '\0'; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte < 0x80 && byte != ' ') {
+      out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+    }
+  }
+}
+
+void append_digits(std::string& out, Random& random, int count) {
+  for (int i = 0; i < count; ++i) {
+    out += static_cast<char>('0' + random.below(10));
+  }
+}
+
+void append_number(std::string& out, Random& random) {
+  switch (random.below(3)) {
+    case 0:
+      out += "+420 ";
+      break;
+    case 1:
+      out += "+421 ";
+      break;
+    default:
+      out += "+36 ";
+      break;
+  }
+  append_digits(out, random, 3);
+  out += ' ';
+  append_digits(out, random, 3);
+  out += ' ';
+  append_digits(out, random, 3);
+}
+
+void append_card(std::string& out, Random& random, unsigned long serial) {
+  const char* given = random.pick(kGiven);
+  const char* family = random.pick(kFamily);
+  out += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:";
+  out += family;
+  out += ';';
+  out += given;
+  out += ";;;\r\nFN:";
+  out += given;
+  out += ' ';
+  out += family;
+  out += "\r\n";
+
+  const std::uint32_t phones = 1 + random.below(3);
+  for (std::uint32_t i = 0; i < phones; ++i) {
+    const bool grouped = random.below(5) == 0;
+    if (grouped) {
+      out += "item1.";
+    }
+    out += "TEL;TYPE=";
+    out += random.pick(kTypes);
+    out += ':';
+    append_number(out, random);
+    out += "\r\n";
+  }
+
+  out += "EMAIL;TYPE=INTERNET:";
+  append_ascii(out, given);
+  out += '.';
+  append_ascii(out, family);
+  out += std::to_string(serial % 1000);
+  out += "@example.cz\r\n";
+
+  if (random.below(5) < 2) {
+    out += "ADR;TYPE=HOME:;;";
+    out += random.pick(kStreets);
+    out += ' ';
+    out += std::to_string(1 + random.below(200));
+    out += ';';
+    out += random.pick(kCities);
+    out += ";;";
+    append_digits(out, random, 5);
+    out += ';';
+    out += random.pick(kCountries);
+    out += "\r\n";
+  }
+
+  if (random.below(10) == 0) {
+    // 100 to 200 bytes of words.
+    const std::size_t goal = 100 + random.below(101);
+    const std::size_t start = out.size();
+    out += "NOTE:";
+    while (out.size() - start < goal) {
+      const char* word = random.pick(kNoteWords);
+      if (out.size() - start + std::strlen(word) + 1 > 200) {
+        break;
+      }
+      out += ' ';
+      out += word;
+    }
+    out += "\r\n";
+  }
+  out += "END:VCARD\r\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s CARDS > Import.vcf\n", argv[0]);
+    return 2;
+  }
+  char* end = nullptr;
+  const unsigned long cards = std::strtoul(argv[1], &end, 10);
+  if (end == argv[1] || *end != '\0') {
+    std::fprintf(stderr, "gen-vcard: not a card count: %s\n", argv[1]);
+    return 2;
+  }
+  Random random;
+  std::string out;
+  out.reserve(1 << 20);
+  for (unsigned long serial = 0; serial < cards; ++serial) {
+    append_card(out, random, serial);
+    if (out.size() >= (1 << 20) - 1024) {
+      if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+        return 1;
+      }
+      out.clear();
+    }
+  }
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    return 1;
+  }
+  return 0;
+}
