@@ -4,10 +4,7 @@
 
 namespace dialsheet {
 
-namespace {
-
-// Moves the unread bytes to the front and fills the rest of the buffer.
-void refill(TextReader& reader) {
+void refill_reader(TextReader& reader) {
   const std::size_t left = reader.end - reader.start;
   std::memmove(reader.buffer, reader.buffer + reader.start, left);
   reader.start = 0;
@@ -32,6 +29,8 @@ void refill(TextReader& reader) {
   }
 }
 
+namespace {
+
 void flush(TextWriter& writer) {
   if (writer.used == 0) {
     return;
@@ -47,6 +46,11 @@ void flush(TextWriter& writer) {
 }
 
 void write_raw(TextWriter& writer, const char* data, std::size_t size) {
+  if (size <= kWriteBlock - writer.used) {
+    std::memcpy(writer.buffer + writer.used, data, size);
+    writer.used += size;
+    return;
+  }
   while (size > 0) {
     if (writer.used == kWriteBlock) {
       flush(writer);
@@ -62,15 +66,29 @@ void write_raw(TextWriter& writer, const char* data, std::size_t size) {
   }
 }
 
+// Clears the state but not the buffer, which is large and only ever read
+// where it has been filled.
+void reset(TextReader& reader) {
+  reader.file = nullptr;
+  reader.memory = nullptr;
+  reader.memory_left = 0;
+  reader.start = 0;
+  reader.end = 0;
+  reader.source_done = false;
+  reader.failed = false;
+}
+
 }  // namespace
 
 void open_reader(TextReader& reader, std::FILE* file) {
-  reader = TextReader{};
+  reset(reader);
+  // Reads go straight into the reader's own buffer, in whole blocks.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   reader.file = file;
 }
 
 void open_reader(TextReader& reader, const char* data, std::size_t size) {
-  reader = TextReader{};
+  reset(reader);
   reader.memory = data;
   reader.memory_left = size;
   reader.source_done = size == 0;
@@ -78,7 +96,7 @@ void open_reader(TextReader& reader, const char* data, std::size_t size) {
 
 bool read_piece(TextReader& reader, Piece& piece) {
   if (reader.end - reader.start < kReadRoom && !reader.source_done) {
-    refill(reader);
+    refill_reader(reader);
   }
   const std::size_t left = reader.end - reader.start;
   if (left == 0) {
@@ -128,6 +146,7 @@ bool close_reader(TextReader& reader) {
 }
 
 void open_writer(TextWriter& writer, std::FILE* file) {
+  std::setvbuf(file, nullptr, _IONBF, 0);
   writer.file = file;
   writer.memory = nullptr;
   writer.used = 0;
@@ -142,6 +161,11 @@ void open_writer(TextWriter& writer, std::string& memory) {
 }
 
 void write_bytes(TextWriter& writer, const char* data, std::size_t size) {
+  if (sizeof kLineEnd == 2) {
+    // The line end is LF itself: the bytes go through unchanged.
+    write_raw(writer, data, size);
+    return;
+  }
   const char* const stop = data + size;
   while (data < stop) {
     const auto* lf = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(stop - data)));

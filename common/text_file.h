@@ -19,7 +19,7 @@ constexpr char kLineEnd[] = "\n";
 #endif
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 16;
-constexpr std::size_t kWriteBlock = std::size_t{1} << 14;
+constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
 
 // Reads from a file, or from memory (for tests and fuzzing).
 struct TextReader {
@@ -53,6 +53,10 @@ bool read_piece(TextReader& reader, Piece& piece);
 bool read_text(TextReader& reader, char (&buffer)[kTextSize]);
 
 inline bool ends_line(const Piece& piece) { return piece.size > 0 && piece.data[piece.size - 1] == '\n'; }
+
+// Moves the unread bytes to the front of the buffer and reads as many more
+// as fit. For scans that look ahead of the line pieces.
+void refill_reader(TextReader& reader);
 
 // Closes the file; false when a read failed or the close did.
 bool close_reader(TextReader& reader);

@@ -61,32 +61,35 @@ constexpr Letter kLeadC5[] = {
     {0xBE, 0x9E},  // ž
 };
 
-struct LeadTable {
-  const Letter* letters;
-  int size;
-  char placeholder;
+constexpr unsigned char kFirstLead = 0xC3;
+constexpr int kLeadCount = 3;
+constexpr char kPlaceholders[kLeadCount] = {'x', 'y', 'z'};
+
+// The three tables above as one lookup: [lead byte - 0xC3][second byte].
+struct PairTable {
+  char cp1250[kLeadCount][256];
 };
 
 template <int N>
-constexpr LeadTable table_of(const Letter (&letters)[N], char placeholder) {
-  return {letters, N, placeholder};
-}
-
-constexpr LeadTable kTables[] = {
-    table_of(kLeadC3, 'x'),
-    table_of(kLeadC4, 'y'),
-    table_of(kLeadC5, 'z'),
-};
-constexpr unsigned char kFirstLead = 0xC3;
-
-char convert_pair(const LeadTable& table, unsigned char second) {
-  for (int i = 0; i < table.size; ++i) {
-    if (table.letters[i].second == second) {
-      return static_cast<char>(table.letters[i].cp1250);
-    }
+constexpr void fill(PairTable& table, int lead, const Letter (&letters)[N]) {
+  for (int second = 0; second < 256; ++second) {
+    table.cp1250[lead][second] = kPlaceholders[lead];
   }
-  return table.placeholder;
+  // Walk backwards so that the first row of a second byte wins.
+  for (int i = N - 1; i >= 0; --i) {
+    table.cp1250[lead][letters[i].second] = static_cast<char>(letters[i].cp1250);
+  }
 }
+
+constexpr PairTable make_pair_table() {
+  PairTable table{};
+  fill(table, 0, kLeadC3);
+  fill(table, 1, kLeadC4);
+  fill(table, 2, kLeadC5);
+  return table;
+}
+
+constexpr PairTable kPairs = make_pair_table();
 
 }  // namespace
 
@@ -95,19 +98,18 @@ void convert_name(char* dest, const char* source) {
   char* out = dest;
   for (; *in != '\0'; ++in) {
     const unsigned lead_index = static_cast<unsigned>(*in) - kFirstLead;
-    if (lead_index >= 3) {
+    if (lead_index >= kLeadCount) {
       *out++ = static_cast<char>(*in);
       continue;
     }
-    const LeadTable& table = kTables[lead_index];
     ++in;
     if (*in == '\0') {
       // A lead byte at the very end still stands for a letter.
-      *out++ = table.placeholder;
+      *out++ = kPlaceholders[lead_index];
       break;
     }
     // Whatever follows a lead byte is its second byte, even another lead byte.
-    *out++ = convert_pair(table, *in);
+    *out++ = kPairs.cp1250[lead_index][*in];
   }
   *out = '\0';
 }

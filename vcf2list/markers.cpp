@@ -1,0 +1,178 @@
+#include "markers.h"
+
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace dialsheet {
+
+namespace {
+
+constexpr char kCardStart[] = "BEGIN:VCARD";
+constexpr int kCardStartLength = sizeof kCardStart - 1;
+constexpr int kCardStartColon = 5;
+
+// Every marker holds "N:" ("BEGIN:VCARD", "FN:") or "L;" ("TEL;"), which are
+// rare in a vCard, so the buffer is searched for those two pairs first.
+// Checking a pair looks at most this far around it.
+constexpr std::size_t kLookAhead = kCardStartLength - kCardStartColon + 1;
+constexpr std::size_t kLookBehind = kCardStartColon - 1;
+
+// A line that grows this long without its end is left to the piece reader,
+// so that its start never has to leave the buffer.
+constexpr std::size_t kLongLine = kReadBlock / 2;
+
+// Notes the marker, if any, whose "N:" or "L;" pair starts at pair. Offsets
+// are counted from line, the start of the line; bytes before it are not
+// looked at, bytes up to end are.
+void check_pair(const char* buffer, std::size_t line, std::size_t pair, std::size_t end, Markers& found) {
+  const std::size_t offset = pair - line;
+  if (buffer[pair + 1] == ';') {
+    found.phone = found.phone || (offset >= 2 && buffer[pair - 2] == 'T' && buffer[pair - 1] == 'E');
+    return;
+  }
+  if (offset >= 1 && buffer[pair - 1] == 'F' && found.name == -1) {
+    found.name = static_cast<int>(offset - 1);
+  }
+  if (!found.card && offset >= kLookBehind && pair + kLookAhead <= end &&
+      std::memcmp(buffer + pair - kLookBehind, kCardStart, kCardStartLength) == 0) {
+    found.card = true;
+  }
+}
+
+bool pair_at(const char* p) { return (p[0] == 'N' && p[1] == ':') || (p[0] == 'L' && p[1] == ';'); }
+
+struct Events {
+  std::uint32_t pairs;  // bit i: a pair starts at position i of the block
+  std::uint32_t ends;   // bit i: a line ends there
+};
+
+constexpr std::size_t kBlock = 16;
+
+// The events of the positions [at, at + kBlock); reads one byte more.
+Events block_events(const char* buffer, std::size_t at) {
+#ifdef __SSE2__
+  const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + at));
+  const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + at + 1));
+  const __m128i pairs = _mm_or_si128(
+      _mm_and_si128(_mm_cmpeq_epi8(b0, _mm_set1_epi8('N')), _mm_cmpeq_epi8(b1, _mm_set1_epi8(':'))),
+      _mm_and_si128(_mm_cmpeq_epi8(b0, _mm_set1_epi8('L')), _mm_cmpeq_epi8(b1, _mm_set1_epi8(';'))));
+  return {static_cast<std::uint32_t>(_mm_movemask_epi8(pairs)),
+          static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b0, _mm_set1_epi8('\n'))))};
+#else
+  Events events{0, 0};
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    events.pairs |= static_cast<std::uint32_t>(pair_at(buffer + at + i)) << i;
+    events.ends |= static_cast<std::uint32_t>(buffer[at + i] == '\n') << i;
+  }
+  return events;
+#endif
+}
+
+// The marked line [line, stop) is complete (stop is one past its LF, or the
+// end of the input): hands it out whole if it is one piece.
+NextLine finish_line(TextReader& reader, std::size_t line, std::size_t stop, Piece& piece, Markers& found) {
+  char* const text = reader.buffer + line;
+  std::size_t size = stop - line;
+  reader.start = line;
+  if (std::memchr(text, '\0', size) != nullptr) {
+    return NextLine::kPieces;
+  }
+  const bool crlf = size >= 2 && text[size - 1] == '\n' && text[size - 2] == '\r';
+  if (size - (crlf ? 1 : 0) > kMaxPiece) {
+    return NextLine::kPieces;
+  }
+  if (crlf) {
+    text[size - 2] = '\n';
+    --size;
+  }
+  reader.start = stop;
+  piece.data = text;
+  piece.size = size;
+  found.size = static_cast<int>(size);
+  return NextLine::kWhole;
+}
+
+}  // namespace
+
+Markers find_markers(const char* text, int size) {
+  Markers found;
+  int i = 0;
+  for (; i < size && text[i] != '\0'; ++i) {
+    if (i + 1 < size && pair_at(text + i)) {
+      check_pair(text, 0, static_cast<std::size_t>(i), static_cast<std::size_t>(size), found);
+    }
+  }
+  found.size = i;
+  // A pair cut off by a NUL is no pair, and nothing after the NUL counts.
+  return found;
+}
+
+NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found) {
+  found = Markers{};
+  bool marked = false;
+  std::size_t line = reader.start;
+  std::size_t at = reader.start;
+  for (;;) {
+    // Until the input ends, a pair is looked at only with all the bytes
+    // around it that its check needs.
+    std::size_t limit = reader.end;
+    if (!reader.source_done) {
+      limit = reader.end > kLookAhead ? reader.end - kLookAhead : 0;
+    } else if (limit > 0) {
+      limit -= 1;  // the last byte starts no pair, and a line end there ends the input anyway
+    }
+    while (at < limit) {
+      Events events{0, 0};
+      std::size_t span = 1;
+      if (at + kBlock <= limit) {
+        events = block_events(reader.buffer, at);
+        span = kBlock;
+        if (!marked && events.pairs == 0) {
+          // The common case: nothing here but perhaps the ends of lines.
+          if (events.ends != 0) {
+            line = at + kBlock - static_cast<std::size_t>(__builtin_clz(events.ends) - 16);
+          }
+          at += kBlock;
+          continue;
+        }
+      } else {
+        events.pairs = pair_at(reader.buffer + at) ? 1 : 0;
+        events.ends = reader.buffer[at] == '\n' ? 1 : 0;
+      }
+      for (std::uint32_t left = events.pairs | events.ends; left != 0; left &= left - 1) {
+        const int bit = __builtin_ctz(left);
+        const std::size_t pos = at + static_cast<std::size_t>(bit);
+        if ((events.ends >> bit & 1U) == 0) {
+          check_pair(reader.buffer, line, pos, reader.end, found);
+          marked = found.card || found.name != -1 || found.phone;
+        } else if (marked) {
+          return finish_line(reader, line, pos + 1, piece, found);
+        } else {
+          line = pos + 1;
+        }
+      }
+      at += span;
+    }
+    if (reader.source_done) {
+      if (!marked) {
+        reader.start = reader.end;
+        return NextLine::kEnd;
+      }
+      return finish_line(reader, line, reader.end, piece, found);
+    }
+    reader.start = line;
+    if (reader.end - line >= kLongLine) {
+      return NextLine::kPieces;
+    }
+    const std::size_t looked = at - line;
+    refill_reader(reader);
+    line = reader.start;
+    at = line + looked;
+  }
+}
+
+}  // namespace dialsheet
