@@ -2,12 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace dialsheet {
 namespace {
 
 using namespace std::string_literals;
+
+// Every piece through the plain per-piece scan, skipping nothing.
+std::string imported_piece_by_piece(const std::string& vcard) {
+  static TextReader reader;
+  static TextWriter writer;
+  static ImportRun run;
+  std::string list;
+  open_reader(reader, vcard.data(), vcard.size());
+  open_writer(writer, list);
+  run.vcard = &reader;
+  run.list = &writer;
+  run.name[0] = '\0';
+  Piece piece{};
+  while (read_piece(reader, piece)) {
+    scan_piece(run, piece);
+  }
+  close_writer(writer);
+  return list;
+}
 
 std::string imported(const std::string& vcard) {
   static TextReader reader;
@@ -55,6 +75,54 @@ TEST(ImportContacts, ScanCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     EXPECT_EQ(imported(c.vcard), c.want);
+  }
+}
+
+TEST(ImportContacts, SkippingUnmarkedLinesChangesNothing) {
+  // Card-like lines mixed with lines made of marker fragments, CRs, NULs and
+  // long runs, over several buffers, so that markers and line ends fall on
+  // block, piece and buffer boundaries.
+  const std::string lines[] = {"BEGIN:VCARD",
+                               "VERSION:3.0",
+                               "N:Nov\xC3\xA1k;Jan;;;",
+                               "FN:Jan Nov\xC3\xA1k",
+                               "TEL;TYPE=CELL:+420 777 123 456",
+                               "item1.TEL;type=HOME:555",
+                               "EMAIL;TYPE=INTERNET:a@b.cz",
+                               "ADR;TYPE=HOME:;;Hlavn\xC3\xAD 1;Praha;;110 00;\xC4\x8C"
+                               "esko",
+                               "END:VCARD",
+                               "NOTE:" + std::string(300, 'n'),
+                               std::string(253, 'p'),
+                               std::string(40000, 'q'),
+                               "FN:" + std::string(250, 'f'),
+                               "TEL;X:" + std::string(248, '1'),
+                               "TEL;X:" + std::string(249, '2')};
+  const std::string parts[] = {
+      "BEGIN:VCARD", "FN:", "TEL;", "TEL:", "N:",   "L;", "F",  "EL",
+      ":",           ";",   "\r",   "\0"s,  "\xC3", "x",  "  ", std::string(100, 'a')};
+  const std::string ends[] = {"\r\n", "\r\n", "\n", "\r", ""};
+  std::mt19937 random(7);
+  auto pick = [&random](const auto& choices) {
+    return choices[random() % (sizeof choices / sizeof choices[0])];
+  };
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    std::string vcard;
+    while (vcard.size() < 3 * kReadBlock) {
+      if (random() % 4 != 0) {
+        const std::string line = pick(lines);
+        if (line.size() < 1000 || random() % 16 == 0) {
+          vcard += line;
+        }
+      } else {
+        for (int i = random() % 6; i >= 0; --i) {
+          vcard += pick(parts);
+        }
+      }
+      vcard += pick(ends);
+    }
+    ASSERT_EQ(imported(vcard), imported_piece_by_piece(vcard));
   }
 }
 
