@@ -156,6 +156,12 @@ class CaseTest : public testing::Test {
     std::map<std::string, std::string> want = case_.inputs;
     for (const auto& [name, bytes] : case_.expected) {
       want[name] = options.windows ? with_crlf(bytes) : bytes;
+      // The limit cuts a file on disk, where the line ends have grown to
+      // CR LF, so the cut comes earlier in the text than on Linux.
+      const auto limit = static_cast<std::size_t>(case_.file_size_limit);
+      if (options.windows && case_.file_size_limit >= 0 && want[name].size() > limit) {
+        want[name].resize(limit);
+      }
     }
     for (const auto& entry : fs::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
@@ -199,6 +205,8 @@ int main(int argc, char** argv) {
       options.windows = std::string(argv[i + 1]) == "windows";
     }
   }
+  // The programs run inside each case's folder.
+  options.bin = fs::absolute(options.bin).string();
   for (e2e::Case& c : e2e::read_cases(options.cases)) {
     const fs::path name = c.name;
     const std::string suite = name.has_parent_path() ? name.parent_path().generic_string() : "cases";
