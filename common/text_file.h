@@ -75,6 +75,12 @@ void open_writer(TextWriter& writer, std::string& memory);
 
 void write_bytes(TextWriter& writer, const char* data, std::size_t size);
 void write_text(TextWriter& writer, const char* text);
+
+// A string literal, whose length is known without looking.
+template <std::size_t N>
+void write_literal(TextWriter& writer, const char (&literal)[N]) {
+  write_bytes(writer, literal, N - 1);
+}
 void write_number(TextWriter& writer, int value);
 
 // Flushes and closes; false when any write or the close failed.

@@ -1,28 +1,33 @@
 #include "text_kit.h"
 
+#include <cstring>
+
 namespace dialsheet {
 
 int find_text(const char* text, const char* needle) {
-  for (int start = 0; text[start] != '\0'; ++start) {
-    int i = 0;
-    // A NUL in the text differs from every needle byte, so a partial match
-    // that runs into the end of the text stops there.
-    while (needle[i] != '\0' && text[start + i] == needle[i]) {
-      ++i;
-    }
-    if (needle[i] == '\0') {
-      return start;
+  const std::size_t rest = std::strlen(needle + 1);
+  // Each place where the needle's first byte occurs is a start to try; a
+  // partial match that runs into the text's NUL fails there.
+  for (const char* start = std::strchr(text, needle[0]); start != nullptr && needle[0] != '\0';
+       start = std::strchr(start + 1, needle[0])) {
+    if (std::strncmp(start + 1, needle + 1, rest) == 0) {
+      return static_cast<int>(start - text);
     }
   }
   return -1;
 }
 
 void copy_range(char* dest, const char* source, int pos, int count) {
-  int write = 0;
-  for (int read = pos; count > 0 && source[read] != '\0'; ++read, ++write, --count) {
-    dest[write] = source[read];
+  std::size_t size = 0;
+  if (count > 0) {
+    // Reads no further than the source's NUL.
+    const char* from = source + pos;
+    const auto* nul = static_cast<const char*>(std::memchr(from, '\0', static_cast<std::size_t>(count)));
+    size = nul != nullptr ? static_cast<std::size_t>(nul - from) : static_cast<std::size_t>(count);
+    // Front to back, so dest may be the source's own buffer at or before pos.
+    std::memmove(dest, from, size);
   }
-  dest[write] = '\0';
+  dest[size] = '\0';
 }
 
 void drop_first(char* text) {

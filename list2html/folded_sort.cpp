@@ -1,5 +1,6 @@
 #include "folded_sort.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -49,20 +50,27 @@ void sort_entries(Slot* slots, int count, SortWork& work) {
     fold_key(work.keys[i]);
     work.order[i] = static_cast<unsigned char>(i);
   }
-  // Insertion sort moves an entry only past keys strictly greater than its
-  // own, so equal keys keep their list order. strcmp compares bytes as
-  // unsigned, as the order requires.
-  for (int i = 1; i < count; ++i) {
-    const unsigned char current = work.order[i];
-    int j = i;
-    while (j > 0 && std::strcmp(work.keys[work.order[j - 1]], work.keys[current]) > 0) {
-      work.order[j] = work.order[j - 1];
-      --j;
+  // Bottom-up merge sort of the order. A merge takes from the left run
+  // unless the right key is strictly smaller, so equal keys keep their list
+  // order. strcmp compares bytes as unsigned, as the order requires.
+  unsigned char* from = work.order;
+  unsigned char* to = work.merged;
+  for (int width = 1; width < count; width *= 2) {
+    for (int left = 0; left < count; left += 2 * width) {
+      const int middle = std::min(left + width, count);
+      const int right_end = std::min(left + 2 * width, count);
+      int i = left;
+      int j = middle;
+      for (int out = left; out < right_end; ++out) {
+        const bool take_right =
+            i == middle || (j < right_end && std::strcmp(work.keys[from[j]], work.keys[from[i]]) < 0);
+        to[out] = take_right ? from[j++] : from[i++];
+      }
     }
-    work.order[j] = current;
+    std::swap(from, to);
   }
   for (int i = 0; i < count; ++i) {
-    const char* entry = slots[work.order[i]];
+    const char* entry = slots[from[i]];
     std::memcpy(work.moved[i], entry, std::strlen(entry) + 1);
   }
   for (int i = 0; i < count; ++i) {

@@ -12,6 +12,7 @@ using Slot = char[kSlotSize];
 struct SortWork {
   Slot keys[kMaxEntries];
   unsigned char order[kMaxEntries];
+  unsigned char merged[kMaxEntries];
   Slot moved[kMaxEntries];
 };
 

@@ -1,6 +1,7 @@
 #include "html_text.h"
 
 #include <array>
+#include <cstring>
 
 namespace dialsheet {
 
@@ -19,16 +20,16 @@ constexpr std::array<const char*, 256> kEntities = make_entities();
 }  // namespace
 
 void write_html_text(TextWriter& page, const char* text) {
-  const char* run = text;
-  for (const char* p = text; *p != '\0'; ++p) {
-    const char* entity = kEntities[static_cast<unsigned char>(*p)];
-    if (entity != nullptr) {
-      write_bytes(page, run, static_cast<std::size_t>(p - run));
-      write_text(page, entity);
-      run = p + 1;
+  for (;;) {
+    const std::size_t plain = std::strcspn(text, "&<>");
+    write_bytes(page, text, plain);
+    text += plain;
+    if (*text == '\0') {
+      return;
     }
+    write_text(page, kEntities[static_cast<unsigned char>(*text)]);
+    ++text;
   }
-  write_text(page, run);
 }
 
 }  // namespace dialsheet

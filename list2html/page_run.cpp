@@ -23,14 +23,14 @@ void skip_rest_of_line(TextReader& list) {
 }
 
 void write_cell(TextWriter& page, const char* text) {
-  write_text(page, "<td>");
-  write_text(page, kNbsp);
+  write_literal(page, "<td>");
+  write_literal(page, kNbsp);
   write_html_text(page, text);
-  write_text(page, kNbsp);
-  write_text(page, "</td>");
+  write_literal(page, kNbsp);
+  write_literal(page, "</td>");
 }
 
-void write_spacer(TextWriter& page) { write_text(page, "<td>\xA0\xA0\xA0</td>"); }
+void write_spacer(TextWriter& page) { write_literal(page, "<td>\xA0\xA0\xA0</td>"); }
 
 void write_slot(PageRun& run, int slot) {
   std::memcpy(run.entry, run.slots[slot], std::strlen(run.slots[slot]) + 1);
@@ -74,37 +74,37 @@ void write_rows(PageRun& run) {
   int next[3] = {0, rows, 2 * rows};
   TextWriter& page = *run.page;
   while (run.count > 0) {
-    write_text(page, "<tr>");
+    write_literal(page, "<tr>");
     for (int pair = 0; pair < run.columns; ++pair) {
       if (pair > 0) {
         write_spacer(page);
       }
       write_slot(run, next[pair]++);
     }
-    write_text(page, "</tr>\n");
+    write_literal(page, "</tr>\n");
   }
 }
 
 void build_page(PageRun& run) {
   TextWriter& page = *run.page;
-  write_text(page, "<html><head><title>DialSheet</title>\n");
-  write_text(page, "<meta http-equiv='content-type' content='text/html; charset=windows-1250'>\n");
-  write_text(page, "</head>\n<body><center>");
+  write_literal(page, "<html><head><title>DialSheet</title>\n");
+  write_literal(page, "<meta http-equiv='content-type' content='text/html; charset=windows-1250'>\n");
+  write_literal(page, "</head>\n<body><center>");
   write_template_head(run);
   read_entries(run);
   sort_entries(run.slots, run.count, run.sort_work);
-  write_text(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
+  write_literal(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
   write_number(page, run.font_size);
-  write_text(page, "px;'>\n");
+  write_literal(page, "px;'>\n");
   for (int i = 0; i < kFillerCount; ++i) {
     std::memcpy(run.slots[run.count + i], kFiller, sizeof kFiller);
   }
   write_rows(run);
-  write_text(page, "</table>");
+  write_literal(page, "</table>");
   write_template_tail(run);
   // The center element opened in the head stays open, and no line end
   // follows: pages in use end exactly like this.
-  write_text(page, "</body></html>");
+  write_literal(page, "</body></html>");
 }
 
 }  // namespace dialsheet
