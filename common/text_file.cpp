@@ -160,9 +160,8 @@ void open_writer(TextWriter& writer, std::string& memory) {
   writer.failed = false;
 }
 
-void write_bytes(TextWriter& writer, const char* data, std::size_t size) {
+void write_bytes_through(TextWriter& writer, const char* data, std::size_t size) {
   if (sizeof kLineEnd == 2) {
-    // The line end is LF itself: the bytes go through unchanged.
     write_raw(writer, data, size);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "limits.h"
@@ -73,7 +74,17 @@ struct TextWriter {
 void open_writer(TextWriter& writer, std::FILE* file);
 void open_writer(TextWriter& writer, std::string& memory);
 
-void write_bytes(TextWriter& writer, const char* data, std::size_t size);
+void write_bytes_through(TextWriter& writer, const char* data, std::size_t size);
+
+inline void write_bytes(TextWriter& writer, const char* data, std::size_t size) {
+  // Where the line end is LF itself, bytes that fit go straight in.
+  if (sizeof kLineEnd == 2 && size <= kWriteBlock - writer.used) {
+    std::memcpy(writer.buffer + writer.used, data, size);
+    writer.used += size;
+    return;
+  }
+  write_bytes_through(writer, data, size);
+}
 void write_text(TextWriter& writer, const char* text);
 
 // A string literal, whose length is known without looking.
