@@ -5,12 +5,17 @@
 namespace dialsheet {
 
 int find_text(const char* text, const char* needle) {
-  const std::size_t rest = std::strlen(needle + 1);
   // Each place where the needle's first byte occurs is a start to try; a
   // partial match that runs into the text's NUL fails there.
   for (const char* start = std::strchr(text, needle[0]); start != nullptr && needle[0] != '\0';
        start = std::strchr(start + 1, needle[0])) {
-    if (std::strncmp(start + 1, needle + 1, rest) == 0) {
+    const char* t = start + 1;
+    const char* n = needle + 1;
+    while (*n != '\0' && *t == *n) {
+      ++t;
+      ++n;
+    }
+    if (*n == '\0') {
       return static_cast<int>(start - text);
     }
   }

@@ -70,16 +70,17 @@ void write_pair(PageRun& run) {
 }
 
 void write_rows(PageRun& run) {
+  // Row r holds slots r, rows + r and 2 * rows + r: each column pair is
+  // filled top to bottom, and the last row is completed with fillers.
   const int rows = (run.count + run.columns - 1) / run.columns;
-  int next[3] = {0, rows, 2 * rows};
   TextWriter& page = *run.page;
-  while (run.count > 0) {
+  for (int row = 0; run.count > 0; ++row) {
     write_literal(page, "<tr>");
     for (int pair = 0; pair < run.columns; ++pair) {
       if (pair > 0) {
         write_spacer(page);
       }
-      write_slot(run, next[pair]++);
+      write_slot(run, pair * rows + row);
     }
     write_literal(page, "</tr>\n");
   }

@@ -26,6 +26,6 @@ enum class NextLine {
 // From the start of a line, skips the lines that hold no marker, looking at
 // whole buffers at once, and stops at the first line that does. A line too
 // long for one piece, or holding a NUL, is left to the piece reader.
-NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& markers);
+NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found);
 
 }  // namespace dialsheet
