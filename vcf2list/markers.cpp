@@ -43,33 +43,52 @@ void check_pair(const char* buffer, std::size_t line, std::size_t pair, std::siz
   }
 }
 
-bool pair_at(const char* p) { return (p[0] == 'N' && p[1] == ':') || (p[0] == 'L' && p[1] == ';'); }
+// Whether a marker's pair starts at p: "N:" after 'F' or 'I' ("FN:",
+// "BEGIN:"), or "L;" after 'E' ("TEL;"). The byte before p is read only
+// when p is past first.
+bool pair_at(const char* first, const char* p) {
+  const bool after = p > first;
+  if (p[0] == 'N' && p[1] == ':') {
+    return after && (p[-1] == 'F' || p[-1] == 'I');
+  }
+  return p[0] == 'L' && p[1] == ';' && after && p[-1] == 'E';
+}
 
 struct Events {
-  std::uint32_t pairs;  // bit i: a pair starts at position i of the block
-  std::uint32_t ends;   // bit i: a line ends there
+  std::uint64_t pairs;  // bit i: a marker's pair may start at position i of the block
+  std::uint64_t ends;   // bit i: a line ends there
 };
 
-constexpr std::size_t kBlock = 16;
+constexpr std::size_t kBlock = 64;
 
-// The events of the positions [at, at + kBlock); reads one byte more.
+// The events of the positions [at, at + kBlock); reads one byte before (at
+// is past 0) and one after.
 Events block_events(const char* buffer, std::size_t at) {
-#ifdef __SSE2__
-  const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + at));
-  const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + at + 1));
-  const __m128i pairs = _mm_or_si128(
-      _mm_and_si128(_mm_cmpeq_epi8(b0, _mm_set1_epi8('N')), _mm_cmpeq_epi8(b1, _mm_set1_epi8(':'))),
-      _mm_and_si128(_mm_cmpeq_epi8(b0, _mm_set1_epi8('L')), _mm_cmpeq_epi8(b1, _mm_set1_epi8(';'))));
-  return {static_cast<std::uint32_t>(_mm_movemask_epi8(pairs)),
-          static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b0, _mm_set1_epi8('\n'))))};
-#else
   Events events{0, 0};
-  for (std::size_t i = 0; i < kBlock; ++i) {
-    events.pairs |= static_cast<std::uint32_t>(pair_at(buffer + at + i)) << i;
-    events.ends |= static_cast<std::uint32_t>(buffer[at + i] == '\n') << i;
+#ifdef __SSE2__
+  for (std::size_t part = 0; part < kBlock; part += 16) {
+    const char* p = buffer + at + part;
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i name_or_card = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(here, _mm_set1_epi8('N')), _mm_cmpeq_epi8(next, _mm_set1_epi8(':'))),
+        _mm_or_si128(_mm_cmpeq_epi8(before, _mm_set1_epi8('F')), _mm_cmpeq_epi8(before, _mm_set1_epi8('I'))));
+    const __m128i phone = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(here, _mm_set1_epi8('L')), _mm_cmpeq_epi8(next, _mm_set1_epi8(';'))),
+        _mm_cmpeq_epi8(before, _mm_set1_epi8('E')));
+    const auto pairs = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(name_or_card, phone)));
+    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
+    events.pairs |= static_cast<std::uint64_t>(pairs) << part;
+    events.ends |= static_cast<std::uint64_t>(ends) << part;
   }
-  return events;
+#else
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    events.pairs |= static_cast<std::uint64_t>(pair_at(buffer, buffer + at + i)) << i;
+    events.ends |= static_cast<std::uint64_t>(buffer[at + i] == '\n') << i;
+  }
 #endif
+  return events;
 }
 
 // The marked line [line, stop) is complete (stop is one past its LF, or the
@@ -102,7 +121,7 @@ Markers find_markers(const char* text, int size) {
   Markers found;
   int i = 0;
   for (; i < size && text[i] != '\0'; ++i) {
-    if (i + 1 < size && pair_at(text + i)) {
+    if (i + 1 < size && pair_at(text, text + i)) {
       check_pair(text, 0, static_cast<std::size_t>(i), static_cast<std::size_t>(size), found);
     }
   }
@@ -128,23 +147,23 @@ NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found) {
     while (at < limit) {
       Events events{0, 0};
       std::size_t span = 1;
-      if (at + kBlock <= limit) {
+      if (at > 0 && at + kBlock <= limit) {
         events = block_events(reader.buffer, at);
         span = kBlock;
         if (!marked && events.pairs == 0) {
           // The common case: nothing here but perhaps the ends of lines.
           if (events.ends != 0) {
-            line = at + kBlock - static_cast<std::size_t>(__builtin_clz(events.ends) - 16);
+            line = at + kBlock - static_cast<std::size_t>(__builtin_clzll(events.ends));
           }
           at += kBlock;
           continue;
         }
       } else {
-        events.pairs = pair_at(reader.buffer + at) ? 1 : 0;
+        events.pairs = pair_at(reader.buffer, reader.buffer + at) ? 1 : 0;
         events.ends = reader.buffer[at] == '\n' ? 1 : 0;
       }
-      for (std::uint32_t left = events.pairs | events.ends; left != 0; left &= left - 1) {
-        const int bit = __builtin_ctz(left);
+      for (std::uint64_t left = events.pairs | events.ends; left != 0; left &= left - 1) {
+        const int bit = __builtin_ctzll(left);
         const std::size_t pos = at + static_cast<std::size_t>(bit);
         if ((events.ends >> bit & 1U) == 0) {
           check_pair(reader.buffer, line, pos, reader.end, found);
