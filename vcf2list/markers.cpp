@@ -15,9 +15,9 @@ constexpr char kCardStart[] = "BEGIN:VCARD";
 constexpr int kCardStartLength = sizeof kCardStart - 1;
 constexpr int kCardStartColon = 5;
 
-// Every marker holds "N:" ("BEGIN:VCARD", "FN:") or "L;" ("TEL;"), which are
-// rare in a vCard, so the buffer is searched for those two pairs first.
-// Checking a pair looks at most this far around it.
+// Every marker holds a pair "N:" after 'F' or 'I' ("FN:", "BEGIN:VCARD") or
+// "L;" after 'E' ("TEL;"), which are rare in a vCard, so whole buffers are
+// searched for those first. Checking a pair looks at most this far around it.
 constexpr std::size_t kLookAhead = kCardStartLength - kCardStartColon + 1;
 constexpr std::size_t kLookBehind = kCardStartColon - 1;
 
