@@ -1,0 +1,79 @@
+// The page builder with a template held in memory around a small fixed list:
+// the marker scan, the text before and after it, and the marker's settings;
+// and those settings on the input as a marker's attribute text.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "fuzz_check.h"
+#include "page_run.h"
+#include "page_template.h"
+
+using namespace dialsheet;
+
+namespace {
+
+constexpr char kList[] =
+    "Bob=1\nAl=2\n\xC8"
+    "apek=3\n";
+
+void require_settings(int columns, int font_size) {
+  fuzz::require(columns >= 1 && columns <= 3, "one to three column pairs");
+  fuzz::require(font_size >= 10 && font_size <= 40, "a font size of 10 to 40");
+}
+
+// An attribute text as the scan cuts it: up to and including the first ">",
+// and a ">" added when the input has none. Taken up to its first NUL, in a
+// buffer of its own exact size.
+void check_attributes(const std::uint8_t* data, std::size_t size) {
+  const auto* bytes = reinterpret_cast<const char*>(data);
+  std::size_t length = 0;
+  while (length < size && bytes[length] != '\0' && bytes[length] != '>') {
+    ++length;
+  }
+  const std::unique_ptr<char[]> text(new char[length + 2]);
+  if (length > 0) {
+    std::memcpy(text.get(), bytes, length);
+  }
+  text[length] = '>';
+  text[length + 1] = '\0';
+  int columns = kDefaultColumns;
+  int font_size = kDefaultFontSize;
+  apply_marker_settings(text.get(), columns, font_size);
+  require_settings(columns, font_size);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static TextReader list;
+  static TextReader page_template;
+  static TextWriter page;
+  static PageRun run;
+  static std::string written;
+
+  written.clear();
+  run = PageRun{};
+  open_reader(list, kList, sizeof kList - 1);
+  open_reader(page_template, reinterpret_cast<const char*>(data), size);
+  open_writer(page, written);
+  run.list = &list;
+  run.page = &page;
+  run.page_template = &page_template;
+
+  build_page(run);
+
+  fuzz::require(close_reader(list), "reading from memory never fails");
+  fuzz::require(close_reader(page_template), "reading from memory never fails");
+  fuzz::require(close_writer(page), "writing to memory never fails");
+  fuzz::require_page_frame(written);
+  require_settings(run.columns, run.font_size);
+  const std::string table = "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: " +
+                            std::to_string(run.font_size) + "px;'>\n";
+  fuzz::require(written.find(table) != std::string::npos, "the table has the marker's font size");
+
+  check_attributes(data, size);
+  return 0;
+}
