@@ -65,51 +65,56 @@ constexpr unsigned char kFirstLead = 0xC3;
 constexpr int kLeadCount = 3;
 constexpr char kPlaceholders[kLeadCount] = {'x', 'y', 'z'};
 
-// The three tables above as one lookup: [lead byte - 0xC3][second byte].
-struct PairTable {
-  char cp1250[kLeadCount][256];
+// One lookup for every step of the conversion: row 0 maps a byte that is
+// no lead byte to itself, rows 1 to 3 map the byte after 0xC3, 0xC4 or 0xC5
+// to its letter or the lead byte's placeholder.
+struct StepTable {
+  char out[1 + kLeadCount][256];
 };
 
 template <int N>
-constexpr void fill(PairTable& table, int lead, const Letter (&letters)[N]) {
+constexpr void fill(StepTable& table, int lead, const Letter (&letters)[N]) {
   for (int second = 0; second < 256; ++second) {
-    table.cp1250[lead][second] = kPlaceholders[lead];
+    table.out[1 + lead][second] = kPlaceholders[lead];
   }
   // Walk backwards so that the first row of a second byte wins.
   for (int i = N - 1; i >= 0; --i) {
-    table.cp1250[lead][letters[i].second] = static_cast<char>(letters[i].cp1250);
+    table.out[1 + lead][letters[i].second] = static_cast<char>(letters[i].cp1250);
   }
 }
 
-constexpr PairTable make_pair_table() {
-  PairTable table{};
+constexpr StepTable make_step_table() {
+  StepTable table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table.out[0][byte] = static_cast<char>(byte);
+  }
   fill(table, 0, kLeadC3);
   fill(table, 1, kLeadC4);
   fill(table, 2, kLeadC5);
   return table;
 }
 
-constexpr PairTable kPairs = make_pair_table();
+constexpr StepTable kSteps = make_step_table();
 
 }  // namespace
 
 void convert_name(char* dest, const char* source) {
   const auto* in = reinterpret_cast<const unsigned char*>(source);
   char* out = dest;
-  for (; *in != '\0'; ++in) {
+  // Accented letters come in no pattern, so each step picks its row and
+  // column without a branch on the byte.
+  while (*in != '\0') {
     const unsigned lead_index = static_cast<unsigned>(*in) - kFirstLead;
-    if (lead_index >= kLeadCount) {
-      *out++ = static_cast<char>(*in);
-      continue;
-    }
-    ++in;
-    if (*in == '\0') {
-      // A lead byte at the very end still stands for a letter.
-      *out++ = kPlaceholders[lead_index];
+    const bool lead = lead_index < kLeadCount;
+    // Whatever follows a lead byte is its second byte, even another lead
+    // byte; a lead byte at the very end meets the NUL, which gives its
+    // placeholder, and the name ends there.
+    const unsigned char column = lead ? in[1] : in[0];
+    *out++ = kSteps.out[lead ? 1 + lead_index : 0][column];
+    if (lead && column == '\0') {
       break;
     }
-    // Whatever follows a lead byte is its second byte, even another lead byte.
-    *out++ = kPairs.cp1250[lead_index][*in];
+    in += lead ? 2 : 1;
   }
   *out = '\0';
 }
