@@ -105,16 +105,16 @@ void convert_name(char* dest, const char* source) {
   // column without a branch on the byte.
   while (*in != '\0') {
     const unsigned lead_index = static_cast<unsigned>(*in) - kFirstLead;
-    const bool lead = lead_index < kLeadCount;
+    const unsigned lead = lead_index < kLeadCount ? 1U : 0U;
     // Whatever follows a lead byte is its second byte, even another lead
     // byte; a lead byte at the very end meets the NUL, which gives its
     // placeholder, and the name ends there.
-    const unsigned char column = lead ? in[1] : in[0];
-    *out++ = kSteps.out[lead ? 1 + lead_index : 0][column];
-    if (lead && column == '\0') {
+    const unsigned char column = in[lead];
+    *out++ = kSteps.out[lead * (1 + lead_index)][column];
+    if (column == '\0') {
       break;
     }
-    in += lead ? 2 : 1;
+    in += 1 + lead;
   }
   *out = '\0';
 }

@@ -68,23 +68,23 @@ void scan_piece(ImportRun& run, const Piece& piece) {
 
 void import_contacts(ImportRun& run) {
   run.name[0] = '\0';
-  Piece piece{};
-  Markers found;
+  MarkedLines& lines = run.marked;
   for (;;) {
-    switch (next_marked_line(*run.vcard, piece, found)) {
-      case NextLine::kEnd:
-        return;
-      case NextLine::kWhole:
-        act_on(run, piece.data, found);
-        break;
-      case NextLine::kPieces:
-        while (read_piece(*run.vcard, piece)) {
-          scan_piece(run, piece);
-          if (ends_line(piece)) {
-            break;
-          }
+    next_marked_lines(*run.vcard, lines);
+    for (int i = 0; i < lines.count; ++i) {
+      act_on(run, lines.pieces[i].data, lines.found[i]);
+    }
+    if (lines.end) {
+      return;
+    }
+    if (lines.pieces_next) {
+      Piece piece{};
+      while (read_piece(*run.vcard, piece)) {
+        scan_piece(run, piece);
+        if (ends_line(piece)) {
+          break;
         }
-        break;
+      }
     }
   }
 }

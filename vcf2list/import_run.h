@@ -3,6 +3,7 @@
 #pragma once
 
 #include "limits.h"
+#include "markers.h"
 #include "text_file.h"
 
 namespace dialsheet {
@@ -15,6 +16,7 @@ struct ImportRun {
   char line[kTextSize];      // the current line piece, cut in place
   char raw_name[kTextSize];  // the formatted name as read (UTF-8)
   char name[kTextSize];      // the current name in Windows-1250
+  MarkedLines marked;        // the scan's latest lines
 };
 
 // Scans the whole vCard and writes the list's entries.

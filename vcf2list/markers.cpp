@@ -91,28 +91,33 @@ Events block_events(const char* buffer, std::size_t at) {
   return events;
 }
 
+int lowest(std::uint64_t bits) { return __builtin_ctzll(bits); }
+
+// The bits below bit, and the bits above it.
+std::uint64_t below(int bit) { return (std::uint64_t{1} << bit) - 1; }
+std::uint64_t above(int bit) { return bit == 63 ? 0 : ~std::uint64_t{0} << (bit + 1); }
+
 // The marked line [line, stop) is complete (stop is one past its LF, or the
-// end of the input): hands it out whole if it is one piece.
-NextLine finish_line(TextReader& reader, std::size_t line, std::size_t stop, Piece& piece, Markers& found) {
-  char* const text = reader.buffer + line;
+// end of the input): adds it to lines if it is one piece.
+bool take_line(char* buffer, std::size_t line, std::size_t stop, Markers& found, MarkedLines& lines) {
+  char* const text = buffer + line;
   std::size_t size = stop - line;
-  reader.start = line;
   if (std::memchr(text, '\0', size) != nullptr) {
-    return NextLine::kPieces;
+    return false;
   }
   const bool crlf = size >= 2 && text[size - 1] == '\n' && text[size - 2] == '\r';
   if (size - (crlf ? 1 : 0) > kMaxPiece) {
-    return NextLine::kPieces;
+    return false;
   }
   if (crlf) {
     text[size - 2] = '\n';
     --size;
   }
-  reader.start = stop;
-  piece.data = text;
-  piece.size = size;
   found.size = static_cast<int>(size);
-  return NextLine::kWhole;
+  lines.pieces[lines.count] = Piece{text, size};
+  lines.found[lines.count] = found;
+  ++lines.count;
+  return true;
 }
 
 }  // namespace
@@ -130,8 +135,11 @@ Markers find_markers(const char* text, int size) {
   return found;
 }
 
-NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found) {
-  found = Markers{};
+void next_marked_lines(TextReader& reader, MarkedLines& lines) {
+  lines.count = 0;
+  lines.pieces_next = false;
+  lines.end = false;
+  Markers found;
   bool marked = false;
   std::size_t line = reader.start;
   std::size_t at = reader.start;
@@ -162,30 +170,67 @@ NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found) {
         events.pairs = pair_at(reader.buffer, reader.buffer + at) ? 1 : 0;
         events.ends = reader.buffer[at] == '\n' ? 1 : 0;
       }
-      for (std::uint64_t left = events.pairs | events.ends; left != 0; left &= left - 1) {
-        const int bit = __builtin_ctzll(left);
-        const std::size_t pos = at + static_cast<std::size_t>(bit);
-        if ((events.ends >> bit & 1U) == 0) {
-          check_pair(reader.buffer, line, pos, reader.end, found);
+      std::uint64_t pairs = events.pairs;
+      std::uint64_t ends = events.ends;
+      for (;;) {
+        if (!marked) {
+          // Only the last line end before the next pair matters.
+          const std::uint64_t before = pairs == 0 ? ends : ends & below(lowest(pairs));
+          if (before != 0) {
+            line = at + kBlock - static_cast<std::size_t>(__builtin_clzll(before));
+          }
+          if (pairs == 0) {
+            break;
+          }
+          const int bit = lowest(pairs);
+          pairs &= pairs - 1;
+          ends &= above(bit);
+          check_pair(reader.buffer, line, at + static_cast<std::size_t>(bit), reader.end, found);
           marked = found.card || found.name != -1 || found.phone;
-        } else if (marked) {
-          return finish_line(reader, line, pos + 1, piece, found);
-        } else {
-          line = pos + 1;
+          continue;
         }
+        // In a marked line: its further pairs, then its end.
+        const std::uint64_t inside = ends == 0 ? pairs : pairs & below(lowest(ends));
+        for (std::uint64_t left = inside; left != 0; left &= left - 1) {
+          check_pair(reader.buffer, line, at + static_cast<std::size_t>(lowest(left)), reader.end, found);
+        }
+        if (ends == 0) {
+          break;
+        }
+        const int bit = lowest(ends);
+        const std::size_t stop = at + static_cast<std::size_t>(bit) + 1;
+        if (!take_line(reader.buffer, line, stop, found, lines)) {
+          reader.start = line;
+          lines.pieces_next = true;
+          return;
+        }
+        found = Markers{};
+        marked = false;
+        line = stop;
+        if (lines.count == kMarkedBatch) {
+          reader.start = stop;
+          return;
+        }
+        pairs &= above(bit);
+        ends &= ends - 1;
       }
       at += span;
     }
     if (reader.source_done) {
-      if (!marked) {
-        reader.start = reader.end;
-        return NextLine::kEnd;
+      reader.start = reader.end;
+      if (marked && !take_line(reader.buffer, line, reader.end, found, lines)) {
+        reader.start = line;
+        lines.pieces_next = true;
+        return;
       }
-      return finish_line(reader, line, reader.end, piece, found);
+      lines.end = true;
+      return;
     }
     reader.start = line;
-    if (reader.end - line >= kLongLine) {
-      return NextLine::kPieces;
+    // The pieces found so far point into the buffer, which is about to move.
+    if (lines.count > 0 || reader.end - line >= kLongLine) {
+      lines.pieces_next = lines.count == 0;
+      return;
     }
     const std::size_t looked = at - line;
     refill_reader(reader);

@@ -17,15 +17,22 @@ struct Markers {
 // Looks over one piece, byte by byte.
 Markers find_markers(const char* text, int size);
 
-enum class NextLine {
-  kWhole,   // the line is one piece: piece and markers describe it
-  kPieces,  // the reader stands at a line to be read piece by piece
-  kEnd,     // the input is over
+constexpr int kMarkedBatch = 64;
+
+// Lines that hold a marker, each whole in one piece, found in one go.
+struct MarkedLines {
+  int count = 0;
+  Piece pieces[kMarkedBatch];
+  Markers found[kMarkedBatch];
+  bool pieces_next = false;  // the reader then stands at a line to read piece by piece
+  bool end = false;          // nothing is left after these
 };
 
 // From the start of a line, skips the lines that hold no marker, looking at
-// whole buffers at once, and stops at the first line that does. A line too
-// long for one piece, or holding a NUL, is left to the piece reader.
-NextLine next_marked_line(TextReader& reader, Piece& piece, Markers& found);
+// whole buffers at once, and collects the lines that do. Stops when the
+// batch is full, before the buffer has to move, at a line too long for one
+// piece or holding a NUL (left to the piece reader), or at the end. The
+// pieces stay valid until the next read.
+void next_marked_lines(TextReader& reader, MarkedLines& lines);
 
 }  // namespace dialsheet
