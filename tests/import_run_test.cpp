@@ -10,26 +10,11 @@ namespace {
 
 using namespace std::string_literals;
 
-// Every piece through the plain per-piece scan, skipping nothing.
-std::string imported_piece_by_piece(const std::string& vcard) {
-  static TextReader reader;
-  static TextWriter writer;
-  static ImportRun run;
-  std::string list;
-  open_reader(reader, vcard.data(), vcard.size());
-  open_writer(writer, list);
-  run.vcard = &reader;
-  run.list = &writer;
-  run.name[0] = '\0';
-  Piece piece{};
-  while (read_piece(reader, piece)) {
-    scan_piece(run, piece);
-  }
-  close_writer(writer);
-  return list;
-}
+enum class Scan { kImporter, kEveryPiece };
 
-std::string imported(const std::string& vcard) {
+// The list the importer writes for vcard; with kEveryPiece, every line
+// piece goes through scan_piece, nothing skipped, as a reference.
+std::string imported(const std::string& vcard, Scan scan = Scan::kImporter) {
   static TextReader reader;
   static TextWriter writer;
   static ImportRun run;
@@ -38,7 +23,15 @@ std::string imported(const std::string& vcard) {
   open_writer(writer, list);
   run.vcard = &reader;
   run.list = &writer;
-  import_contacts(run);
+  if (scan == Scan::kImporter) {
+    import_contacts(run);
+  } else {
+    run.name[0] = '\0';
+    Piece piece{};
+    while (read_piece(reader, piece)) {
+      scan_piece(run, piece);
+    }
+  }
   close_writer(writer);
   return list;
 }
@@ -122,7 +115,7 @@ TEST(ImportContacts, SkippingUnmarkedLinesChangesNothing) {
       }
       vcard += pick(ends);
     }
-    ASSERT_EQ(imported(vcard), imported_piece_by_piece(vcard));
+    ASSERT_EQ(imported(vcard), imported(vcard, Scan::kEveryPiece));
   }
 }
 
