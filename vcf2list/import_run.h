@@ -13,7 +13,6 @@ struct ImportRun {
   TextReader* vcard = nullptr;
   TextWriter* list = nullptr;
 
-  char line[kTextSize];      // the current line piece, cut in place
   char raw_name[kTextSize];  // the formatted name as read (UTF-8)
   char name[kTextSize];      // the current name in Windows-1250
   MarkedLines marked;        // the scan's latest lines
