@@ -64,6 +64,9 @@ TEST(ImportContacts, ScanCases) {
        "Eva=" + long_number.substr(0, 254 - 9) + "\nEva=2\n", "an over-long number ends its own line"},
       {"fn:Eva\nFN:Ida\ntel;cell:1\nTEL;CELL:2\n", "Ida=2\n", "markers are case-sensitive"},
       {"FN:E\0va\nTEL;CELL:1\0 2\n"s, "E=1\n", "a NUL ends the piece's text"},
+      {"FN:Eva\nTEL;CELL:1\0"s, "Eva=1\n", "a NUL as the very last byte"},
+      {std::string(65495, 'A') + "\nTEL;A:1\0"s + std::string(60, '2') + "\n", "=1\n",
+       "a NUL in a line that the buffer's end cuts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

@@ -57,6 +57,7 @@ bool pair_at(const char* first, const char* p) {
 struct Events {
   std::uint64_t pairs;  // bit i: a marker's pair may start at position i of the block
   std::uint64_t ends;   // bit i: a line ends there
+  std::uint64_t nuls;   // bit i: a NUL byte is there
 };
 
 constexpr std::size_t kBlock = 64;
@@ -64,7 +65,7 @@ constexpr std::size_t kBlock = 64;
 // The events of the positions [at, at + kBlock); reads one byte before (at
 // is past 0) and one after.
 Events block_events(const char* buffer, std::size_t at) {
-  Events events{0, 0};
+  Events events{0, 0, 0};
 #ifdef __SSE2__
   for (std::size_t part = 0; part < kBlock; part += 16) {
     const char* p = buffer + at + part;
@@ -79,13 +80,16 @@ Events block_events(const char* buffer, std::size_t at) {
         _mm_cmpeq_epi8(before, _mm_set1_epi8('E')));
     const auto pairs = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(name_or_card, phone)));
     const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
+    const auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_setzero_si128())));
     events.pairs |= static_cast<std::uint64_t>(pairs) << part;
     events.ends |= static_cast<std::uint64_t>(ends) << part;
+    events.nuls |= static_cast<std::uint64_t>(nuls) << part;
   }
 #else
   for (std::size_t i = 0; i < kBlock; ++i) {
     events.pairs |= static_cast<std::uint64_t>(pair_at(buffer, buffer + at + i)) << i;
     events.ends |= static_cast<std::uint64_t>(buffer[at + i] == '\n') << i;
+    events.nuls |= static_cast<std::uint64_t>(buffer[at + i] == '\0') << i;
   }
 #endif
   return events;
@@ -98,24 +102,21 @@ std::uint64_t below(int bit) { return (std::uint64_t{1} << bit) - 1; }
 std::uint64_t above(int bit) { return bit == 63 ? 0 : ~std::uint64_t{0} << (bit + 1); }
 
 // The marked line [line, stop) is complete (stop is one past its LF, or the
-// end of the input): adds it to lines if it is one piece.
-bool take_line(char* buffer, std::size_t line, std::size_t stop, Markers& found, MarkedLines& lines) {
+// end of the input), its markers in the batch's next slot: takes it into
+// the batch if it is one piece.
+bool take_line(char* buffer, std::size_t line, std::size_t stop, bool has_nul, MarkedLines& lines) {
   char* const text = buffer + line;
   std::size_t size = stop - line;
-  if (std::memchr(text, '\0', size) != nullptr) {
-    return false;
-  }
   const bool crlf = size >= 2 && text[size - 1] == '\n' && text[size - 2] == '\r';
-  if (size - (crlf ? 1 : 0) > kMaxPiece) {
+  if (has_nul || size - (crlf ? 1 : 0) > kMaxPiece) {
     return false;
   }
   if (crlf) {
     text[size - 2] = '\n';
     --size;
   }
-  found.size = static_cast<int>(size);
+  lines.found[lines.count].size = static_cast<int>(size);
   lines.pieces[lines.count] = Piece{text, size};
-  lines.found[lines.count] = found;
   ++lines.count;
   return true;
 }
@@ -139,10 +140,11 @@ void next_marked_lines(TextReader& reader, MarkedLines& lines) {
   lines.count = 0;
   lines.pieces_next = false;
   lines.end = false;
-  Markers found;
+  lines.found[0] = Markers{};
   bool marked = false;
   std::size_t line = reader.start;
   std::size_t at = reader.start;
+  std::size_t nul_after = 0;  // one past the last NUL passed, or 0
   for (;;) {
     // Until the input ends, a pair is looked at only with all the bytes
     // around it that its check needs.
@@ -153,26 +155,20 @@ void next_marked_lines(TextReader& reader, MarkedLines& lines) {
       limit -= 1;  // the last byte starts no pair, and a line end there ends the input anyway
     }
     while (at < limit) {
-      Events events{0, 0};
+      Events events{0, 0, 0};
       std::size_t span = 1;
       if (at > 0 && at + kBlock <= limit) {
         events = block_events(reader.buffer, at);
         span = kBlock;
-        if (!marked && events.pairs == 0) {
-          // The common case: nothing here but perhaps the ends of lines.
-          if (events.ends != 0) {
-            line = at + kBlock - static_cast<std::size_t>(__builtin_clzll(events.ends));
-          }
-          at += kBlock;
-          continue;
-        }
       } else {
         events.pairs = pair_at(reader.buffer, reader.buffer + at) ? 1 : 0;
         events.ends = reader.buffer[at] == '\n' ? 1 : 0;
+        events.nuls = reader.buffer[at] == '\0' ? 1 : 0;
       }
       std::uint64_t pairs = events.pairs;
       std::uint64_t ends = events.ends;
       for (;;) {
+        Markers& found = lines.found[lines.count];
         if (!marked) {
           // Only the last line end before the next pair matters.
           const std::uint64_t before = pairs == 0 ? ends : ends & below(lowest(pairs));
@@ -199,26 +195,33 @@ void next_marked_lines(TextReader& reader, MarkedLines& lines) {
         }
         const int bit = lowest(ends);
         const std::size_t stop = at + static_cast<std::size_t>(bit) + 1;
-        if (!take_line(reader.buffer, line, stop, found, lines)) {
+        const std::uint64_t line_bits = line > at ? ~below(static_cast<int>(line - at)) : ~std::uint64_t{0};
+        const bool has_nul = nul_after > line || (events.nuls & below(bit) & line_bits) != 0;
+        if (!take_line(reader.buffer, line, stop, has_nul, lines)) {
           reader.start = line;
           lines.pieces_next = true;
           return;
         }
-        found = Markers{};
         marked = false;
         line = stop;
         if (lines.count == kMarkedBatch) {
           reader.start = stop;
           return;
         }
+        lines.found[lines.count] = Markers{};
         pairs &= above(bit);
         ends &= ends - 1;
+      }
+      if (events.nuls != 0) {
+        nul_after = at + kBlock - static_cast<std::size_t>(__builtin_clzll(events.nuls));
       }
       at += span;
     }
     if (reader.source_done) {
       reader.start = reader.end;
-      if (marked && !take_line(reader.buffer, line, reader.end, found, lines)) {
+      // The last byte was not looked at: it can still be a NUL.
+      const bool has_nul = nul_after > line || (line < reader.end && reader.buffer[reader.end - 1] == '\0');
+      if (marked && !take_line(reader.buffer, line, reader.end, has_nul, lines)) {
         reader.start = line;
         lines.pieces_next = true;
         return;
@@ -233,6 +236,7 @@ void next_marked_lines(TextReader& reader, MarkedLines& lines) {
       return;
     }
     const std::size_t looked = at - line;
+    nul_after = nul_after > line ? nul_after - line : 0;
     refill_reader(reader);
     line = reader.start;
     at = line + looked;
