@@ -11,10 +11,11 @@
 # Exits 77 (skipped) when CORPUS is absent.
 set -euo pipefail
 
-vcf2list=$1
-list2html=$2
+vcf2list=$(realpath "$1")
+list2html=$(realpath "$2")
 corpus=$3
 windows=${4:-}
+[ -z "$windows" ] || windows=$(realpath -m "$windows")
 
 if [ ! -d "$corpus" ]; then
   echo "skipped: no vCard corpus at $corpus"
@@ -73,8 +74,8 @@ while IFS= read -r -d '' file; do
   status=$(run_in "$folder" "$list2html")
   [ "$status" -eq 0 ] || fail "list2html exited with $status"
   [ ! -s "$folder.out" ] || fail "the programs printed: $(head -c 200 "$folder.out")"
-  left=$(cd "$folder" && ls -A | tr '\n' ' ')
-  [ "$left" = "DialSheet.html DialSheet.txt Import.vcf " ] || fail "the folder holds: $left"
+  left=$(find "$folder" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')
+  [ "$left" = "DialSheet.html DialSheet.txt Import.vcf" ] || fail "the folder holds: $left"
   [ "$(tail -c 14 "$folder/DialSheet.html" 2>/dev/null)" = "</body></html>" ] ||
     fail "the page does not end with </body></html>"
 
