@@ -1,5 +1,7 @@
 #include "convert_name.h"
 
+#include <cstddef>
+
 namespace dialsheet {
 
 namespace {
@@ -110,7 +112,7 @@ void convert_name(char* dest, const char* source) {
     // byte; a lead byte at the very end meets the NUL, which gives its
     // placeholder, and the name ends there.
     const unsigned char column = in[lead];
-    *out++ = kSteps.out[lead * (1 + lead_index)][column];
+    *out++ = kSteps.out[static_cast<std::size_t>(lead) * (1 + lead_index)][column];
     if (column == '\0') {
       break;
     }
