@@ -17,3 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Programs built here can be tried on this machine with wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Every x86 processor that runs a Windows of today has SSE2; the vCard scan
+# uses it as on 64-bit Linux.
+set(CMAKE_CXX_FLAGS_INIT "-msse2")

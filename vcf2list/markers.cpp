@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
+// DIALSHEET_PORTABLE_SCAN builds the plain byte loop that processors
+// without SSE2 use, so that tests can run it here too.
+#if defined(__SSE2__) && !defined(DIALSHEET_PORTABLE_SCAN)
+#define DIALSHEET_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -66,7 +69,7 @@ constexpr std::size_t kBlock = 64;
 // is past 0) and one after.
 Events block_events(const char* buffer, std::size_t at) {
   Events events{0, 0, 0};
-#ifdef __SSE2__
+#ifdef DIALSHEET_SSE2
   for (std::size_t part = 0; part < kBlock; part += 16) {
     const char* p = buffer + at + part;
     const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));

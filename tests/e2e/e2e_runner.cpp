@@ -99,6 +99,11 @@ int run_program(const e2e::Case& c, const e2e::Run& run, const fs::path& folder,
     close(in);
     close(out);
     close(err);
+    // Only the three standard streams are open, whatever the test driver
+    // left open, so that a limit on open files means the same every time.
+    for (int fd = 3; fd < 1024; ++fd) {
+      close(fd);
+    }
     if (c.file_size_limit >= 0) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(c.file_size_limit), static_cast<rlim_t>(c.file_size_limit)};
