@@ -9,6 +9,31 @@
 
 using namespace dialsheet;
 
+namespace {
+
+// The same input with every line piece through scan_piece, nothing skipped:
+// what the importer's whole-buffer scan must write too.
+const std::string& imported_piece_by_piece(const std::uint8_t* data, std::size_t size) {
+  static TextReader vcard;
+  static TextWriter list;
+  static ImportRun run;
+  static std::string written;
+  written.clear();
+  run = ImportRun{};
+  open_reader(vcard, reinterpret_cast<const char*>(data), size);
+  open_writer(list, written);
+  run.vcard = &vcard;
+  run.list = &list;
+  Piece piece{};
+  while (read_piece(vcard, piece)) {
+    scan_piece(run, piece);
+  }
+  close_writer(list);
+  return written;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TextReader vcard;
   static TextWriter list;
@@ -41,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(written.find('\0') == std::string::npos, "the list holds no NUL");
   fuzz::require(entries <= fuzz::count_of(reinterpret_cast<const char*>(data), size, "TEL;"),
                 "no more entries than telephone markers");
+  fuzz::require(written == imported_piece_by_piece(data, size), "skipping lines changes no entry");
   return 0;
 }
