@@ -11,47 +11,40 @@ using namespace dialsheet;
 
 namespace {
 
-// The same input with every line piece through scan_piece, nothing skipped:
-// what the importer's whole-buffer scan must write too.
-const std::string& imported_piece_by_piece(const std::uint8_t* data, std::size_t size) {
+enum class Scan { kImporter, kEveryPiece };
+
+// The list written for the input, by the importer or, as a reference, with
+// every line piece through scan_piece and nothing skipped. Reads straight
+// from libFuzzer's buffer, which is exactly the input's size.
+const std::string& imported(const std::uint8_t* data, std::size_t size, Scan scan, std::string& written) {
   static TextReader vcard;
   static TextWriter list;
   static ImportRun run;
-  static std::string written;
   written.clear();
   run = ImportRun{};
   open_reader(vcard, reinterpret_cast<const char*>(data), size);
   open_writer(list, written);
   run.vcard = &vcard;
   run.list = &list;
-  Piece piece{};
-  while (read_piece(vcard, piece)) {
-    scan_piece(run, piece);
+  if (scan == Scan::kImporter) {
+    import_contacts(run);
+  } else {
+    Piece piece{};
+    while (read_piece(vcard, piece)) {
+      scan_piece(run, piece);
+    }
   }
-  close_writer(list);
+  fuzz::require(close_writer(list), "writing to memory never fails");
+  fuzz::require(close_reader(vcard), "reading from memory never fails");
   return written;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TextReader vcard;
-  static TextWriter list;
-  static ImportRun run;
   static std::string written;
-
-  written.clear();
-  run = ImportRun{};
-  // Read straight from libFuzzer's buffer, which is exactly the input's size.
-  open_reader(vcard, reinterpret_cast<const char*>(data), size);
-  open_writer(list, written);
-  run.vcard = &vcard;
-  run.list = &list;
-
-  import_contacts(run);
-
-  fuzz::require(close_writer(list), "writing to memory never fails");
-  fuzz::require(close_reader(vcard), "reading from memory never fails");
+  static std::string reference;
+  imported(data, size, Scan::kImporter, written);
 
   // Each entry comes from its own line piece holding "TEL;", and is one
   // line of the list: the name, "=", the number.
@@ -66,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(written.find('\0') == std::string::npos, "the list holds no NUL");
   fuzz::require(entries <= fuzz::count_of(reinterpret_cast<const char*>(data), size, "TEL;"),
                 "no more entries than telephone markers");
-  fuzz::require(written == imported_piece_by_piece(data, size), "skipping lines changes no entry");
+  fuzz::require(written == imported(data, size, Scan::kEveryPiece, reference),
+                "skipping lines changes no entry");
   return 0;
 }
