@@ -38,9 +38,4 @@ constexpr const char* kListFile = "DialSheet.txt";
 constexpr const char* kPageFile = "DialSheet.html";
 constexpr const char* kTemplateFile = "DialSheet0.html";
 
-// Exit statuses of both programs.
-constexpr int kStatusDone = 0;
-constexpr int kStatusCannotStart = 1;  // an input is missing or an output cannot be created
-constexpr int kStatusFailed = -1;      // a read, write or close failed part-way
-
 }  // namespace dialsheet

@@ -1,16 +1,22 @@
 // list2html: builds "DialSheet.html" from the phone list "DialSheet.txt",
 // inside the template "DialSheet0.html" when there is one.
+#include "exit_status.h"
 #include "file_open.h"
 #include "page_run.h"
 
 using namespace dialsheet;
 
-int main() {
-  static TextReader list;
-  static TextWriter page;
-  static TextReader page_template;
-  static PageRun run;
+namespace {
 
+// Large and alive for the whole run, so kept out of the stack.
+TextReader list;
+TextWriter page;
+TextReader page_template;
+PageRun run;
+
+}  // namespace
+
+int main() {
   std::FILE* list_file = open_for_reading(kListFile);
   if (list_file == nullptr) {
     return kStatusCannotStart;

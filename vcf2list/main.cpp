@@ -2,16 +2,22 @@
 // "DialSheet.txt", once: an existing list is never touched.
 #include <cstdio>
 
+#include "exit_status.h"
 #include "file_open.h"
 #include "import_run.h"
 
 using namespace dialsheet;
 
-int main() {
-  static TextReader vcard;
-  static TextWriter list;
-  static ImportRun run;
+namespace {
 
+// Large and alive for the whole run, so kept out of the stack.
+TextReader vcard;
+TextWriter list;
+ImportRun run;
+
+}  // namespace
+
+int main() {
   std::FILE* vcard_file = open_for_reading(kVcardFile);
   if (vcard_file == nullptr) {
     return kStatusCannotStart;
