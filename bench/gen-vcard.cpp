@@ -1,8 +1,14 @@
-// Writes a vCard 3.0 export of N made-up contacts to standard output, the
-// same bytes for the same N: CR LF line ends, UTF-8 Czech, Slovak and
-// Hungarian names, one to three telephones per card (some behind an
-// "item1." group), an e-mail, an address and now and then a long note.
-// About 230 bytes a card; the generator's seed is fixed.
+// Writes a made-up vCard export of N contacts to standard output, the same
+// bytes for the same N, with CR LF line ends and UTF-8 Czech, Slovak and
+// Hungarian names; the generator's seed is fixed.
+//
+//   gen-vcard N          vCard 3.0: one to three telephones per card (some
+//                        behind an "item1." group), an e-mail, an address and
+//                        now and then a long note; about 230 bytes a card
+//   gen-vcard --mixed N  half the cards as an Android phone writes vCard 2.1
+//                        (quoted-printable names with soft line breaks), half
+//                        as an iPhone writes 3.0 (grouped and bare telephones,
+//                        a folded photo now and then)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,24 +168,172 @@ void append_card(std::string& out, Random& random, unsigned long serial) {
   out += "END:VCARD\r\n";
 }
 
+// An Android phone's quoted-printable text: every byte as "=XX", and a soft
+// line break after every 23 encoded bytes, even inside a letter and even
+// after the last byte (the property's own line end then follows).
+void append_quoted_printable(std::string& out, const std::string& text) {
+  constexpr int kBytesPerLine = 23;
+  int on_line = 0;
+  for (const char c : text) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "=%02X", static_cast<unsigned char>(c));
+    out += hex;
+    if (++on_line == kBytesPerLine) {
+      out += "=\r\n";
+      on_line = 0;
+    }
+  }
+}
+
+bool is_ascii(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void append_android_card(std::string& out, Random& random, unsigned long serial) {
+  const std::string given = random.pick(kGiven);
+  std::string family = random.pick(kFamily);
+  if (random.below(3) == 0) {
+    // A double surname makes the name long enough for a soft line break.
+    family += '-';
+    family += random.pick(kFamily);
+  }
+  const std::string full = given + ' ' + family;
+  out += "BEGIN:VCARD\r\nVERSION:2.1\r\n";
+  if (is_ascii(full)) {
+    out += "N:" + family + ';' + given + ";;;\r\nFN:" + full + "\r\n";
+  } else {
+    out += "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:";
+    append_quoted_printable(out, family);
+    out += ';';
+    append_quoted_printable(out, given);
+    out += ";;;\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:";
+    append_quoted_printable(out, full);
+    out += "\r\n";
+  }
+  const std::uint32_t phones = 1 + random.below(3);
+  for (std::uint32_t i = 0; i < phones; ++i) {
+    out += "TEL;";
+    out += random.pick(kTypes);
+    out += ':';
+    append_number(out, random);
+    out += "\r\n";
+  }
+  out += "EMAIL;HOME:";
+  append_ascii(out, given.c_str());
+  out += '.';
+  append_ascii(out, family.c_str());
+  out += std::to_string(serial % 1000);
+  out += "@example.cz\r\nEND:VCARD\r\n";
+}
+
+// A JPEG's worth of base64, folded as an iPhone folds it: 75 bytes to a
+// line, each continuation line starting with a space.
+void append_photo(std::string& out, Random& random) {
+  static constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  constexpr std::size_t kLine = 75;
+  std::string line = "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD";
+  const std::size_t length = 4000 + random.below(4001);
+  for (std::size_t i = 0; i < length; ++i) {
+    line += kBase64[random.below(64)];
+  }
+  line += "==";
+  std::size_t at = 0;
+  std::size_t room = kLine;
+  while (line.size() - at > room) {
+    out.append(line, at, room);
+    out += "\r\n ";
+    at += room;
+    room = kLine - 1;
+  }
+  out.append(line, at, std::string::npos);
+  out += "\r\n";
+}
+
+constexpr const char* kAppleLabels[] = {"_$!<Other>!$_", "chata", "_$!<HomeFAX>!$_", "práce"};
+constexpr const char* kAppleTypes[] = {"CELL", "HOME", "WORK", "IPHONE"};
+
+void append_iphone_card(std::string& out, Random& random, unsigned long serial) {
+  const char* given = random.pick(kGiven);
+  const char* family = random.pick(kFamily);
+  out += "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//iPhone OS 17.5//EN\r\nN:";
+  out += family;
+  out += ';';
+  out += given;
+  out += ";;;\r\nFN:";
+  out += given;
+  out += ' ';
+  out += family;
+  out += "\r\n";
+  const std::uint32_t phones = 1 + random.below(3);
+  int group = 0;
+  for (std::uint32_t i = 0; i < phones; ++i) {
+    switch (random.below(3)) {
+      case 0:
+        out += "TEL;type=";
+        out += random.pick(kAppleTypes);
+        out += ";type=VOICE";
+        out += i == 0 ? ";type=pref:" : ":";
+        append_number(out, random);
+        out += "\r\n";
+        break;
+      case 1:
+        out += "TEL:";
+        append_number(out, random);
+        out += "\r\n";
+        break;
+      default:
+        ++group;
+        out += "item" + std::to_string(group) + ".TEL:";
+        append_number(out, random);
+        out += "\r\nitem" + std::to_string(group) + ".X-ABLabel:";
+        out += random.pick(kAppleLabels);
+        out += "\r\n";
+        break;
+    }
+  }
+  out += "EMAIL;type=INTERNET;type=HOME;type=pref:";
+  append_ascii(out, given);
+  out += '.';
+  append_ascii(out, family);
+  out += std::to_string(serial % 1000);
+  out += "@example.cz\r\n";
+  if (random.below(40) == 0) {
+    append_photo(out, random);
+  }
+  out += "END:VCARD\r\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s CARDS > Import.vcf\n", argv[0]);
+  const bool mixed = argc == 3 && std::strcmp(argv[1], "--mixed") == 0;
+  if (argc != 2 && !mixed) {
+    std::fprintf(stderr, "usage: %s [--mixed] CARDS > Import.vcf\n", argv[0]);
     return 2;
   }
+  const char* count = argv[argc - 1];
   char* end = nullptr;
-  const unsigned long cards = std::strtoul(argv[1], &end, 10);
-  if (end == argv[1] || *end != '\0') {
-    std::fprintf(stderr, "gen-vcard: not a card count: %s\n", argv[1]);
+  const unsigned long cards = std::strtoul(count, &end, 10);
+  if (end == count || *end != '\0') {
+    std::fprintf(stderr, "gen-vcard: not a card count: %s\n", count);
     return 2;
   }
   Random random;
   std::string out;
   out.reserve(1 << 20);
   for (unsigned long serial = 0; serial < cards; ++serial) {
-    append_card(out, random, serial);
+    if (!mixed) {
+      append_card(out, random, serial);
+    } else if (random.below(2) == 0) {
+      append_android_card(out, random, serial);
+    } else {
+      append_iphone_card(out, random, serial);
+    }
     if (out.size() >= (1 << 20) - 1024) {
       if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
         return 1;
