@@ -31,16 +31,16 @@ void refill_reader(TextReader& reader) {
 
 namespace {
 
+bool write_to_file(void* file, const char* data, std::size_t size) {
+  return std::fwrite(data, 1, size, static_cast<std::FILE*>(file)) == size;
+}
+
 void flush(TextWriter& writer) {
   if (writer.used == 0) {
     return;
   }
   if (!writer.failed) {
-    if (writer.file != nullptr) {
-      writer.failed = std::fwrite(writer.buffer, 1, writer.used, writer.file) != writer.used;
-    } else if (writer.memory != nullptr) {
-      writer.memory->append(writer.buffer, writer.used);
-    }
+    writer.failed = !writer.sink(writer.sink_context, writer.buffer, writer.used);
   }
   writer.used = 0;
 }
@@ -145,19 +145,20 @@ bool close_reader(TextReader& reader) {
   return ok;
 }
 
-void open_writer(TextWriter& writer, std::FILE* file) {
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  writer.file = file;
-  writer.memory = nullptr;
+void open_writer(TextWriter& writer, SinkWrite sink, void* context) {
+  writer.sink = sink;
+  writer.sink_context = context;
+  writer.file = nullptr;
   writer.used = 0;
   writer.failed = false;
 }
 
-void open_writer(TextWriter& writer, std::string& memory) {
-  writer.file = nullptr;
-  writer.memory = &memory;
-  writer.used = 0;
-  writer.failed = false;
+void open_writer(TextWriter& writer, std::FILE* file) {
+  // The writer's own buffer collects whole blocks; the stream's would only
+  // copy them once more.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  open_writer(writer, write_to_file, file);
+  writer.file = file;
 }
 
 void write_bytes_through(TextWriter& writer, const char* data, std::size_t size) {

@@ -1,13 +1,13 @@
 // Text files over binary streams, with the same line-end rules on every
 // platform: reading drops the CR of each CR LF pair and cuts lines into
 // pieces of at most kMaxPiece bytes; writing turns each LF into the
-// platform's line end. Both sides work in large blocks.
+// platform's line end and hands the bytes to a sink. Both sides work in
+// large blocks.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "limits.h"
 
@@ -62,17 +62,24 @@ void refill_reader(TextReader& reader);
 // Closes the file; false when a read failed or the close did.
 bool close_reader(TextReader& reader);
 
-// Writes to a file, or appends to a string (for tests and fuzzing).
+// Where a writer's bytes go, a block at a time: a function and the context
+// it is called with (a file, or a test's string). It returns false when it
+// could not take the bytes.
+using SinkWrite = bool (*)(void* context, const char* data, std::size_t size);
+
 struct TextWriter {
-  std::FILE* file = nullptr;
-  std::string* memory = nullptr;
+  SinkWrite sink = nullptr;
+  void* sink_context = nullptr;
+  std::FILE* file = nullptr;  // the file close_writer closes; null for other sinks
   char buffer[kWriteBlock];
   std::size_t used = 0;
-  bool failed = false;  // a write failed; later writes are dropped
+  bool failed = false;  // the sink failed; later writes are dropped
 };
 
+// Writes to the file, which close_writer closes.
 void open_writer(TextWriter& writer, std::FILE* file);
-void open_writer(TextWriter& writer, std::string& memory);
+// Writes through sink, called with context.
+void open_writer(TextWriter& writer, SinkWrite sink, void* context);
 
 void write_bytes_through(TextWriter& writer, const char* data, std::size_t size);
 
@@ -94,7 +101,8 @@ void write_literal(TextWriter& writer, const char (&literal)[N]) {
 }
 void write_number(TextWriter& writer, int value);
 
-// Flushes and closes; false when any write or the close failed.
+// Flushes to the sink and closes the file, if any; false when any write or
+// the close failed.
 bool close_writer(TextWriter& writer);
 
 }  // namespace dialsheet

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fuzz_check.h"
+#include "memory_run.h"
 #include "page_run.h"
 
 using namespace dialsheet;
@@ -31,35 +33,24 @@ int entries_in(const char* list, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TextReader list;
-  static TextWriter page;
-  static PageRun run;
-  static std::string written;
-
   const auto* bytes = reinterpret_cast<const char*>(data);
-  written.clear();
-  run = PageRun{};
-  open_reader(list, bytes, size);
-  open_writer(page, written);
-  run.list = &list;
-  run.page = &page;
+  const BuiltPage built = build_in_memory(std::string_view(bytes, size));
+  const std::string& written = built.page;
 
-  build_page(run);
-
-  fuzz::require(close_reader(list), "reading from memory never fails");
-  fuzz::require(close_writer(page), "writing to memory never fails");
+  fuzz::require(built.read_ok, "reading from memory never fails");
+  fuzz::require(built.write_ok, "writing to memory never fails");
   fuzz::require_page_frame(written);
   fuzz::require(fuzz::ends_with(written, "</table></body></html>"),
                 "without a template the table ends the page");
 
   const int entries = entries_in(bytes, size);
-  const int rows = (entries + run.columns - 1) / run.columns;
+  const int rows = (entries + built.columns - 1) / built.columns;
   // The count runs down once for every pair written, fillers included.
-  fuzz::require(run.count == entries - rows * run.columns,
+  fuzz::require(built.count == entries - rows * built.columns,
                 "one pair for every entry, rows filled with fillers");
   // Contact text is escaped, so every "<" opens one of the page's own tags.
   fuzz::require(
-      std::count(written.begin(), written.end(), '<') == kFrameTags + rows * tags_per_row(run.columns),
+      std::count(written.begin(), written.end(), '<') == kFrameTags + rows * tags_per_row(built.columns),
       "no tag but the page's own");
   return 0;
 }

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fuzz_check.h"
+#include "memory_run.h"
 #include "page_run.h"
 #include "page_template.h"
 
@@ -48,30 +50,16 @@ void check_attributes(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TextReader list;
-  static TextReader page_template;
-  static TextWriter page;
-  static PageRun run;
-  static std::string written;
+  const BuiltPage built = build_in_memory(std::string_view(kList, sizeof kList - 1),
+                                          std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string& written = built.page;
 
-  written.clear();
-  run = PageRun{};
-  open_reader(list, kList, sizeof kList - 1);
-  open_reader(page_template, reinterpret_cast<const char*>(data), size);
-  open_writer(page, written);
-  run.list = &list;
-  run.page = &page;
-  run.page_template = &page_template;
-
-  build_page(run);
-
-  fuzz::require(close_reader(list), "reading from memory never fails");
-  fuzz::require(close_reader(page_template), "reading from memory never fails");
-  fuzz::require(close_writer(page), "writing to memory never fails");
+  fuzz::require(built.read_ok, "reading from memory never fails");
+  fuzz::require(built.write_ok, "writing to memory never fails");
   fuzz::require_page_frame(written);
-  require_settings(run.columns, run.font_size);
+  require_settings(built.columns, built.font_size);
   const std::string table = "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: " +
-                            std::to_string(run.font_size) + "px;'>\n";
+                            std::to_string(built.font_size) + "px;'>\n";
   fuzz::require(written.find(table) != std::string::npos, "the table has the marker's font size");
 
   check_attributes(data, size);

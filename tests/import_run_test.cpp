@@ -5,36 +5,12 @@
 #include <random>
 #include <string>
 
+#include "memory_run.h"
+
 namespace dialsheet {
 namespace {
 
 using namespace std::string_literals;
-
-enum class Scan { kImporter, kEveryPiece };
-
-// The list the importer writes for vcard; with kEveryPiece, every line
-// piece goes through scan_piece, nothing skipped, as a reference.
-std::string imported(const std::string& vcard, Scan scan = Scan::kImporter) {
-  static TextReader reader;
-  static TextWriter writer;
-  static ImportRun run;
-  std::string list;
-  open_reader(reader, vcard.data(), vcard.size());
-  open_writer(writer, list);
-  run.vcard = &reader;
-  run.list = &writer;
-  if (scan == Scan::kImporter) {
-    import_contacts(run);
-  } else {
-    run.name[0] = '\0';
-    Piece piece{};
-    while (read_piece(reader, piece)) {
-      scan_piece(run, piece);
-    }
-  }
-  close_writer(writer);
-  return list;
-}
 
 TEST(ImportContacts, ScanCases) {
   const std::string long_number(300, '7');

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "string_sink.h"
+
 namespace dialsheet {
 namespace {
 

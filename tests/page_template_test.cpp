@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "string_sink.h"
+
 namespace dialsheet {
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "string_sink.h"
+
 namespace dialsheet {
 namespace {
 
@@ -102,6 +104,51 @@ TEST(TextWriter, TurnsLfIntoThePlatformLineEnd) {
   EXPECT_TRUE(close_writer(writer));
   const std::string nl = kLineEnd;
   EXPECT_EQ(out, "a" + nl + "b" + nl + nl + "16-1" + std::string(3 * kWriteBlock, 'x'));
+}
+
+// A sink that takes a given number of bytes, then fails, and records what
+// it was handed.
+struct TakingSink {
+  std::size_t room;
+  std::string taken;
+  int calls = 0;
+};
+
+bool take_while_room(void* context, const char* data, std::size_t size) {
+  auto& sink = *static_cast<TakingSink*>(context);
+  ++sink.calls;
+  if (size > sink.room) {
+    return false;
+  }
+  sink.room -= size;
+  sink.taken.append(data, size);
+  return true;
+}
+
+TEST(TextWriter, HandsTheSinkWholeBlocks) {
+  static TextWriter writer;
+  TakingSink sink{4 * kWriteBlock, {}, 0};
+  open_writer(writer, take_while_room, &sink);
+  for (int i = 0; i < 3000; ++i) {
+    write_literal(writer, "Jan Nov\xE1k=+420 777 123 456");
+  }
+  EXPECT_EQ(sink.calls, 1) << "only full blocks go out before the close";
+  EXPECT_TRUE(close_writer(writer));
+  EXPECT_EQ(sink.calls, 2);
+  EXPECT_EQ(sink.taken.size(), 3000 * std::string("Jan Nov\xE1k=+420 777 123 456").size());
+}
+
+TEST(TextWriter, AFailedSinkDropsLaterWritesAndIsReported) {
+  static TextWriter writer;
+  TakingSink sink{kWriteBlock, {}, 0};
+  open_writer(writer, take_while_room, &sink);
+  write_text(writer, std::string(2 * kWriteBlock + 5, 'x').c_str());
+  EXPECT_TRUE(writer.failed);
+  const int calls = sink.calls;
+  write_text(writer, std::string(2 * kWriteBlock, 'y').c_str());
+  EXPECT_FALSE(close_writer(writer));
+  EXPECT_EQ(sink.calls, calls) << "the sink is not called again";
+  EXPECT_EQ(sink.taken, std::string(kWriteBlock, 'x'));
 }
 
 TEST(TextWriter, CloseReportsAnEarlierFailedWrite) {

@@ -1,0 +1,19 @@
+# How the programs and their libraries are built; each directory calls these
+# on its own targets.
+
+# A library of the programs' code. In a fuzz build it reports the coverage
+# libFuzzer steers by: only the programs' code does, so the fuzz targets' own
+# checks add no noise.
+function(dialsheet_library target)
+  if(DIALSHEET_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# Links a program the way it ships: static where asked, so a Windows .exe
+# needs nothing but the system's own DLLs.
+function(dialsheet_program target)
+  if(DIALSHEET_STATIC)
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()

@@ -1,0 +1,45 @@
+// Both programs' runs on inputs held in memory, with what they write
+// collected in strings: the one way the unit tests and the fuzz targets
+// drive them. The runs' large state lives in static storage, so one run at
+// a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dialsheet {
+
+enum class Scan {
+  kImporter,    // the importer as the program runs it
+  kEveryPiece,  // every line piece through scan_piece, nothing skipped: a reference
+};
+
+struct Imported {
+  std::string list;
+  bool read_ok = false;   // close_reader's result
+  bool write_ok = false;  // close_writer's result
+};
+
+// The list written for the vCard. The reader reads straight from vcard's
+// bytes, so a read past their end is an overrun the sanitizers see.
+Imported import_in_memory(std::string_view vcard, Scan scan = Scan::kImporter);
+
+// The list alone, for tests that only look at the entries.
+inline std::string imported(std::string_view vcard, Scan scan = Scan::kImporter) {
+  return import_in_memory(vcard, scan).list;
+}
+
+struct BuiltPage {
+  std::string page;
+  int columns = 0;        // the table's column pairs
+  int font_size = 0;      // the table's font size
+  int count = 0;          // the run's count when done: pairs still to write, fillers make it negative
+  bool read_ok = false;   // both readers' close_reader results
+  bool write_ok = false;  // close_writer's result
+};
+
+// The page built from the list alone, or inside the template.
+BuiltPage build_in_memory(std::string_view list);
+BuiltPage build_in_memory(std::string_view list, std::string_view page_template);
+
+}  // namespace dialsheet
