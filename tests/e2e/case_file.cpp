@@ -10,14 +10,14 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string read_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
+
+namespace {
 
 [[noreturn]] void malformed(const fs::path& file, const std::string& line) {
   std::fprintf(stderr, "%s: cannot read step '%s'\n", file.c_str(), line.c_str());

@@ -2,6 +2,7 @@
 // with the files the runs must leave, and a "run" file with the steps.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct Case {
   long open_file_limit = -1;
   bool linux_only = false;
 };
+
+// The whole file, byte for byte; empty when it cannot be read.
+std::string read_bytes(const std::filesystem::path& path);
 
 // Reads every case under root; stops the process with a message on a
 // malformed case, so a broken fixture never passes quietly.

@@ -33,13 +33,6 @@ struct Options {
 
 Options options;
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 void write_bytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
@@ -149,9 +142,9 @@ class CaseTest : public testing::Test {
       EXPECT_EQ(run_program(case_, run, folder, logs), run.status);
     }
     check_folder(folder);
-    EXPECT_EQ(read_bytes(logs / "stdout"), "") << "the programs print nothing";
+    EXPECT_EQ(e2e::read_bytes(logs / "stdout"), "") << "the programs print nothing";
     if (!options.windows) {
-      EXPECT_EQ(read_bytes(logs / "stderr"), "") << "the programs print nothing";
+      EXPECT_EQ(e2e::read_bytes(logs / "stderr"), "") << "the programs print nothing";
     }
     if (!HasFailure()) fs::remove_all(root);
   }
@@ -180,7 +173,7 @@ class CaseTest : public testing::Test {
         EXPECT_TRUE(fs::is_empty(entry.path())) << "folder written into";
       } else {
         ASSERT_TRUE(want.count(name)) << "unexpected file";
-        const std::string got = read_bytes(entry.path());
+        const std::string got = e2e::read_bytes(entry.path());
         EXPECT_TRUE(got == want[name]) << first_difference(want[name], got);
         want.erase(name);
       }
