@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "cp1250.h"
+
 namespace dialsheet {
 
 // Every text buffer: a line piece of at most 254 bytes, its NUL, and a
@@ -24,6 +26,11 @@ constexpr std::size_t kMaxEntryText = kSlotSize - 1;
 constexpr int kMaxEntries = 151;
 constexpr int kSlotCount = 255;
 constexpr int kFillerCount = 2;
+
+// A converted name or number holds at most 250 characters; a reference
+// counts as one, so the buffer has room for every one of them to be one.
+constexpr int kMaxNameChars = 250;
+constexpr std::size_t kNameSize = kMaxNameChars * kMaxReferenceSize + 1;
 
 // Count meaning "up to the end of the text" for copy_range.
 constexpr int kToEnd = 255;

@@ -4,77 +4,111 @@
 
 #include <string>
 
+#include "cp1250.h"
 #include "limits.h"
 
 namespace dialsheet {
 namespace {
 
-std::string converted(const char* source) {
-  char dest[kTextSize];
-  convert_name(dest, source);
+// Buffers of the programs' own size, so that a sanitizer flags an overrun
+// at the real limit.
+std::string converted(const std::string& source) {
+  char dest[kNameSize];
+  convert_name(dest, source.c_str());
   return dest;
 }
 
-TEST(ConvertName, EveryLetterOfTheTables) {
-  struct Case {
-    const char* utf8;
-    const char* cp1250;
-    const char* note;
-  } cases[] = {
-      {"\xC3\x81\xC3\x89\xC3\x8D\xC3\x93\xC3\x96\xC3\x9A\xC3\x9C\xC3\x9D", "\xC1\xC9\xCD\xD3\xD6\xDA\xDC\xDD",
-       "ÁÉÍÓÖÚÜÝ"},
-      {"\xC3\xA1\xC3\xA4\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xB6\xC3\xB4\xC3\xBA\xC3\xBC\xC3\xBD",
-       "\xE1\xE4\xE9\xED\xF3\xF6\xF4\xFA\xFC\xFD", "áäéíóöôúüý"},
-      {"\xC4\x8C\xC4\x8E\xC4\x9A\xC4\xB9\xC4\xBD", "\xC8\xCF\xCC\xC5\xBC", "ČĎĚĹĽ"},
-      {"\xC4\x8D\xC4\x8F\xC4\x9B\xC4\xBA\xC4\xBE", "\xE8\xEF\xEC\xE5\xBE", "čďěĺľ"},
-      {"\xC5\x87\xC5\x90\xC5\x98\xC5\xA0\xC5\xA4\xC5\xB0\xC5\xBD", "\xD2\xD5\xD8\x8A\x8D\xDB\x8E", "ŇŐŘŠŤŰŽ"},
-      {"\xC5\x88\xC5\x91\xC5\x99\xC5\xA1\xC5\xA5\xC5\xAF\xC5\xB1\xC5\xBE", "\xF2\xF5\xF8\x9A\x9D\xF9\xFB\x9E",
-       "ňőřšťůűž"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.note);
-    EXPECT_EQ(converted(c.utf8), c.cp1250);
+std::string converted_number(const std::string& source) {
+  char dest[kNameSize];
+  convert_number(dest, source.c_str());
+  return dest;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+TEST(ConvertName, EveryCharacterOfTheCodePageBecomesItsByte) {
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const char32_t code_point = cp1250_code_point(static_cast<unsigned char>(byte));
+    if (code_point < 0xA0) {
+      continue;  // an undefined byte: see the references below
+    }
+    SCOPED_TRACE(byte);
+    char utf8[kMaxUtf8Size];
+    const std::string source = "a" + std::string(utf8, put_utf8(utf8, code_point)) + "b";
+    EXPECT_EQ(converted(source), "a" + std::string(1, static_cast<char>(byte)) + "b");
   }
 }
 
-TEST(ConvertName, PlaceholdersAndPassThrough) {
+TEST(ConvertName, Names) {
   struct Case {
-    const char* utf8;
-    const char* want;
+    std::string source;
+    std::string want;
     const char* note;
   } cases[] = {
-      {"Nov\xC3\xA1k", "Nov\xE1k", "Novák"},
-      {"Dvo\xC5\x99\xC3\xA1k", "Dvo\xF8\xE1k", "Dvořák"},
-      {"\xC3\x84rger", "xrger", "Ä is not converted"},
-      {"\xC3\x94to", "xto", "Ô is not converted"},
-      {"\xC5\xAEsek", "zsek", "Ů is not converted"},
-      {"\xC5\x94\xC5\x95", "zz", "Ŕ and ŕ are not converted"},
-      {"\xC5\x81ukasz", "zukasz", "Ł"},
-      {"J\xC3\xBCrgen Wei\xC3\x9F", "J\xFCrgen Weix", "ß"},
-      {"Zo\xC3\xAB", "Zox", "ë"},
-      {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5", "the euro sign passes through"},
-      {"\xD0\x96", "\xD0\x96", "other lead bytes pass through"},
-      {"Plain ASCII 123", "Plain ASCII 123", "ASCII"},
+      {"Nov\xC3\xA1k", "Nov\xE1k", "Nov\xC3\xA1k"},
+      {"V\xC4\x9Bra \xC5\xAElehlov\xC3\xA1", "V\xECra \xD9lehlov\xE1", "\xC5\xAE"},
+      {"J\xC3\xBCrgen Wei\xC3\x9F", "J\xFCrgen Wei\xDF", "\xC3\x9F"},
+      {"\xC3\x84rger \xC3\x94to \xC5\x94\xC5\x95", "\xC4rger \xD4to \xC0\xE0",
+       "\xC3\x84 \xC3\x94 \xC5\x94 \xC5\x95"},
+      {"\xC5\x81ukasz \xC5\x9Bwi\xC4\x85tek \xC5\xBC", "\xA3ukasz \x9Cwi\xB9tek \xBF", "Polish letters"},
+      {"\xE2\x80\x9E"
+       "Fa"
+       "\xE2\x80\x9C \xE2\x82\xAC",
+       "\x84"
+       "Fa\x93 \x80",
+       "quotes and the euro sign"},
+      {"\xD0\x9E\xD0\xBB\xD1\x8F", "&#1054;&#1083;&#1103;", "Cyrillic as references"},
+      {"Eva \xF0\x9F\x98\x80", "Eva &#128512;", "an emoji as a reference"},
+      {"\xC2\x81", "&#129;", "the control of an undefined byte as a reference"},
+      {"a=b", "a&#61;b", "= as a reference"},
+      {"Nov\xE1k", "Nov\xE1k", "Windows-1250 passes unchanged"},
+      {"Dvo\xF8\xE1k \xD8\x8A", "Dvo\xF8\xE1k \xD8\x8A", "decided for the whole name, not per pair"},
+      {"\xD8\x8A", "&#1546;", "a lone pair that is UTF-8 by chance"},
+      {"Nov\xE1k=1", "Nov\xE1k&#61;1", "= in a Windows-1250 name"},
+      {"&#1054;lga & Co", "&#1054;lga & Co", "references and & stay"},
       {"", "", "empty"},
-      {"Ab\xC3"
-       "3cd",
-       "Abxcd", "the table's digit is no letter"},
-      {"Ab\xC4"
-       "4cd",
-       "Abycd", "digit 4 after 0xC4"},
-      {"Ab\xC5"
-       "5cd",
-       "Abzcd", "digit 5 after 0xC5"},
-      {"Ab\xC3"
-       "cd",
-       "Abxd", "whatever follows a lead byte is its second byte"},
-      {"\xC3\xC3\xA1", "x\xA1", "a lead byte as second byte is not tested again"},
-      {"Jan \xC3", "Jan x", "a lone lead byte at the end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
-    EXPECT_EQ(converted(c.utf8), c.want);
+    EXPECT_EQ(converted(c.source), c.want);
   }
+}
+
+TEST(ConvertName, AtMostTheLimitOfCharactersAReferenceCountingAsOne) {
+  const std::string cut = repeated("a", kMaxNameChars - 1);
+  struct Case {
+    std::string source;
+    std::string want;
+    const char* note;
+  } cases[] = {
+      {repeated("a", 300), repeated("a", kMaxNameChars), "ASCII"},
+      {repeated("\xD0\x96", 300), repeated("&#1046;", kMaxNameChars), "Cyrillic, no sooner than Czech"},
+      {repeated("\xC5\x99", 300), repeated("\xF8", kMaxNameChars), "Czech"},
+      {repeated("\xF8", 300), repeated("\xF8", kMaxNameChars), "Windows-1250"},
+      {repeated("\xF0\x9F\x98\x80", 300), repeated("&#128512;", kMaxNameChars), "emoji"},
+      {repeated("=", 300), repeated("&#61;", kMaxNameChars), "="},
+      {cut + "\xF4\x8F\xBF\xBF"
+             "b",
+       cut + "&#1114111;", "the longest reference at the end, whole"},
+      {cut + "&#x10FFFF;b", cut + "&#x10FFFF;", "a reference of the source counts as one"},
+      {cut + "&#x10FFFF", cut + "&", "a broken reference is no character of its own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(converted(c.source), c.want);
+  }
+}
+
+TEST(ConvertNumber, KeepsEquals) {
+  EXPECT_EQ(converted_number("+420 777=1"), "+420 777=1");
+  EXPECT_EQ(converted_number("\xD9\xA1\xD9\xA2 \xE2\x80\x93 5"), "&#1633;&#1634; \x96 5");
+  EXPECT_EQ(converted_number(repeated("1", 300)), repeated("1", kMaxNameChars));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct ImportRun {
   TextWriter* list = nullptr;
 
   char raw_name[kTextSize];  // the formatted name as read (UTF-8)
-  char name[kTextSize];      // the current name in Windows-1250
+  char name[kNameSize];      // the current name in Windows-1250
   MarkedLines marked;        // the scan's latest lines
 };
 
