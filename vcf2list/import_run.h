@@ -1,10 +1,13 @@
-// The contact importer's run: every telephone line of the vCard becomes a
-// "name=number" entry of the phone list, under the card's formatted name.
+// The contact importer's run: every telephone of the vCard becomes a
+// "name=number" entry of the phone list, under its card's name, card by
+// card in the order of the file.
 #pragma once
 
-#include "limits.h"
-#include "markers.h"
+#include "card.h"
+#include "logical_lines.h"
+#include "property_text.h"
 #include "text_file.h"
+#include "value_decoding.h"
 
 namespace dialsheet {
 
@@ -13,15 +16,16 @@ struct ImportRun {
   TextReader* vcard = nullptr;
   TextWriter* list = nullptr;
 
-  char raw_name[kTextSize];  // the formatted name as read (UTF-8)
-  char name[kNameSize];      // the current name in Windows-1250
-  MarkedLines marked;        // the scan's latest lines
+  long entries = 0;      // entries written
+  long empty_names = 0;  // of them, entries with an empty name
+
+  LineReader lines;
+  ValueBuffers values;
+  char text[kTextRoom];  // the text of the property at hand
+  Cards cards;
 };
 
-// Scans the whole vCard and writes the list's entries.
+// Reads the whole vCard and writes the list's entries.
 void import_contacts(ImportRun& run);
-
-// Handles one line piece of the vCard.
-void scan_piece(ImportRun& run, const Piece& piece);
 
 }  // namespace dialsheet

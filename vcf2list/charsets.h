@@ -1,0 +1,25 @@
+// The charsets a vCard value may be written in, and their way to UTF-8.
+#pragma once
+
+#include <cstddef>
+
+namespace dialsheet {
+
+enum class Charset {
+  kAsWritten,  // UTF-8, US-ASCII or a charset not known here: the bytes stay
+  kWindows1250,
+  kIso8859_2,
+  kIso8859_1,
+  kWindows1252,
+};
+
+// The charset a CHARSET parameter's value names, compared without regard
+// to case.
+Charset charset_named(const char* name, std::size_t size);
+
+// Writes the value in UTF-8 to out, which has room for room bytes, and
+// returns the bytes written; a character that does not fit whole ends the
+// value there. kAsWritten copies the bytes as they are.
+std::size_t to_utf8(Charset charset, const char* value, std::size_t size, char* out, std::size_t room);
+
+}  // namespace dialsheet

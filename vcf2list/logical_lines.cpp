@@ -1,0 +1,238 @@
+#include "logical_lines.h"
+
+#include <cstring>
+
+#include "line_end.h"
+#include "property_head.h"
+#include "utf16_text.h"
+
+namespace dialsheet {
+
+namespace {
+
+constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+constexpr std::size_t kMarkLookahead = sizeof kUtf8Mark;
+constexpr std::size_t kUtf16MarkSize = 2;
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_fold(char c) { return c == ' ' || c == '\t'; }
+
+// Makes more bytes follow lines.end, keeping the unread ones (they move to
+// the front). False when none came: the input is at its end.
+bool fill_utf8(LineReader& lines) {
+  TextReader& input = *lines.input;
+  const std::size_t had = lines.end - lines.start;
+  input.start = lines.start;
+  refill_reader(input);
+  lines.window = input.buffer;
+  lines.start = input.start;
+  lines.end = input.end;
+  return lines.end - lines.start > had;
+}
+
+bool fill_utf16(LineReader& lines) {
+  TextReader& input = *lines.input;
+  const std::size_t had = lines.end - lines.start;
+  std::memmove(lines.utf8, lines.utf8 + lines.start, had);
+  lines.start = 0;
+  lines.end = had;
+  for (;;) {
+    // A surrogate pair needs four bytes in view.
+    if (input.end - input.start < 2 * kUtf16MarkSize && !input.source_done) {
+      refill_reader(input);
+    }
+    const Utf16Step step = utf16_to_utf8(reinterpret_cast<const unsigned char*>(input.buffer + input.start),
+                                         input.end - input.start, lines.big_endian, input.source_done,
+                                         lines.utf8 + lines.end, sizeof lines.utf8 - lines.end);
+    input.start += step.read;
+    lines.end += step.written;
+    if (step.read == 0) {
+      return lines.end > had;
+    }
+  }
+}
+
+bool fill(LineReader& lines) { return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines); }
+
+// Skips a UTF-8 byte order mark, or switches to UTF-16 at a UTF-16 one.
+void read_mark(LineReader& lines) {
+  lines.started = true;
+  while (lines.end - lines.start < kMarkLookahead && fill(lines)) {
+  }
+  const auto* front = reinterpret_cast<const unsigned char*>(lines.window + lines.start);
+  const std::size_t size = lines.end - lines.start;
+  if (size >= sizeof kUtf8Mark && std::memcmp(front, kUtf8Mark, sizeof kUtf8Mark) == 0) {
+    lines.start += sizeof kUtf8Mark;
+  } else if (size >= kUtf16MarkSize &&
+             ((front[0] == 0xFF && front[1] == 0xFE) || (front[0] == 0xFE && front[1] == 0xFF))) {
+    lines.utf16 = true;
+    lines.big_endian = front[0] == 0xFE;
+    lines.input->start = lines.start + kUtf16MarkSize;
+    lines.window = lines.utf8;
+    lines.start = 0;
+    lines.end = 0;
+  }
+}
+
+// Whether a line that ends in "=" goes on at the next line: its value is
+// quoted-printable.
+bool has_soft_break(const char* line, std::size_t size) {
+  PropertyHead head;
+  return read_head(line, size, head) && head.quoted_printable;
+}
+
+// Moves past line ends, and so past empty lines; false at the end of the
+// input.
+bool skip_line_ends(LineReader& lines) {
+  for (;;) {
+    while (lines.start < lines.end && is_line_end(lines.window[lines.start])) {
+      ++lines.start;
+    }
+    if (lines.start < lines.end) {
+      return true;
+    }
+    if (!fill(lines)) {
+      return false;
+    }
+  }
+}
+
+// Moves past exactly one line end: CR LF, CR or LF.
+void skip_one_line_end(LineReader& lines) {
+  const bool cr = lines.window[lines.start] == '\r';
+  ++lines.start;
+  if (cr && (lines.start < lines.end || fill(lines)) && lines.window[lines.start] == '\n') {
+    ++lines.start;
+  }
+}
+
+// The common case, a line that lies whole in the window and is not
+// continued: handed out where it lies, nothing copied.
+bool take_in_place(LineReader& lines, LogicalLine& line) {
+  const char* const begin = lines.window + lines.start;
+  const char* const stop = lines.window + lines.end;
+  const char* const end = find_line_end(begin, stop);
+  if (end == stop || static_cast<std::size_t>(end - begin) > kLineRoom) {
+    return false;
+  }
+  const char* next = end;
+  while (next < stop && is_line_end(*next)) {
+    ++next;
+  }
+  if (next == stop || is_fold(*next) ||
+      (end[-1] == '=' && has_soft_break(begin, static_cast<std::size_t>(end - begin)))) {
+    return false;
+  }
+  line.data = begin;
+  line.size = static_cast<std::size_t>(end - begin);
+  lines.start = static_cast<std::size_t>(next - lines.window);
+  return true;
+}
+
+// A line being joined in held.
+struct Joining {
+  std::size_t size = 0;
+  bool holding = true;       // false once the line is known not to matter, or is full
+  bool head_read = false;    // its head is known
+  bool soft_breaks = false;  // its value is quoted-printable
+  bool last_held = false;    // the last byte appended is held
+};
+
+void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t size) {
+  joining.last_held = false;
+  if (!joining.holding) {
+    return;
+  }
+  const std::size_t room = kLineRoom - joining.size;
+  const std::size_t kept = size < room ? size : room;
+  std::memcpy(lines.held + joining.size, bytes, kept);
+  joining.size += kept;
+  joining.last_held = kept == size;
+  // The head ends at a colon, so it can only have become whole now when a
+  // colon came.
+  if (!joining.head_read && std::memchr(bytes, ':', kept) != nullptr) {
+    PropertyHead head;
+    if (read_head(lines.held, joining.size, head)) {
+      joining.head_read = true;
+      joining.soft_breaks = head.quoted_printable;
+      if (head.kind == PropertyKind::kOther) {
+        joining.holding = false;
+        joining.last_held = false;
+        joining.size = head.value_start;
+      }
+    }
+  }
+  if (joining.size == kLineRoom) {
+    joining.holding = false;
+  }
+}
+
+// Joins the line at the window's start with the lines that continue it.
+void join_line(LineReader& lines, LogicalLine& line) {
+  Joining joining;
+  line.data = lines.held;
+  for (;;) {
+    // One physical line, in as many parts as the window needs.
+    char last = '\0';
+    for (;;) {
+      const char* const begin = lines.window + lines.start;
+      const char* const stop = lines.window + lines.end;
+      const char* const end = find_line_end(begin, stop);
+      if (end > begin) {
+        last = end[-1];
+        append(lines, joining, begin, static_cast<std::size_t>(end - begin));
+      }
+      lines.start = static_cast<std::size_t>(end - lines.window);
+      if (end < stop) {
+        break;
+      }
+      if (!fill(lines)) {
+        line.size = joining.size;
+        return;
+      }
+    }
+    if (last == '=' && joining.soft_breaks) {
+      // The "=" goes; the next line follows, even an empty one.
+      if (joining.last_held) {
+        --joining.size;
+      }
+      skip_one_line_end(lines);
+      if (lines.start == lines.end && !fill(lines)) {
+        break;
+      }
+      continue;
+    }
+    if (!skip_line_ends(lines) || !is_fold(lines.window[lines.start])) {
+      break;
+    }
+    ++lines.start;
+  }
+  line.size = joining.size;
+}
+
+}  // namespace
+
+void open_lines(LineReader& lines, TextReader& input) {
+  lines.input = &input;
+  lines.started = false;
+  lines.utf16 = false;
+  lines.big_endian = false;
+  lines.window = input.buffer;
+  lines.start = input.start;
+  lines.end = input.end;
+}
+
+bool next_line(LineReader& lines, LogicalLine& line) {
+  if (!lines.started) {
+    read_mark(lines);
+  }
+  if (!skip_line_ends(lines)) {
+    return false;
+  }
+  if (!take_in_place(lines, line)) {
+    join_line(lines, line);
+  }
+  return true;
+}
+
+}  // namespace dialsheet

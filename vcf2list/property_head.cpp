@@ -1,0 +1,96 @@
+#include "property_head.h"
+
+#include "text_case.h"
+
+namespace dialsheet {
+
+namespace {
+
+struct NamedKind {
+  const char* name;
+  PropertyKind kind;
+};
+
+constexpr NamedKind kKinds[] = {
+    {"BEGIN", PropertyKind::kBegin},      {"END", PropertyKind::kEnd},
+    {"FN", PropertyKind::kFormattedName}, {"N", PropertyKind::kName},
+    {"ORG", PropertyKind::kOrganization}, {"TEL", PropertyKind::kTelephone},
+    {"AGENT", PropertyKind::kAgent},
+};
+
+PropertyKind kind_named(const char* name, std::size_t size) {
+  for (const NamedKind& known : kKinds) {
+    if (equals_upper(name, size, known.name)) {
+      return known.kind;
+    }
+  }
+  return PropertyKind::kOther;
+}
+
+// A parameter value without the quotes around it, if any.
+void unquote(const char*& value, std::size_t& size) {
+  if (size >= 2 && value[0] == '"' && value[size - 1] == '"') {
+    ++value;
+    size -= 2;
+  }
+}
+
+// One parameter: "NAME=VALUE", or a bare value as vCard 2.1 writes
+// "QUOTED-PRINTABLE" and "CELL".
+void note_parameter(const char* text, std::size_t size, std::size_t equals, PropertyHead& head) {
+  const char* value = text;
+  std::size_t value_size = size;
+  if (equals != size) {
+    value = text + equals + 1;
+    value_size = size - equals - 1;
+  }
+  unquote(value, value_size);
+  const bool bare = equals == size;
+  if ((bare || equals_upper(text, equals, "ENCODING")) &&
+      equals_upper(value, value_size, "QUOTED-PRINTABLE")) {
+    head.quoted_printable = true;
+  } else if (!bare && equals_upper(text, equals, "CHARSET")) {
+    head.charset = charset_named(value, value_size);
+  }
+}
+
+}  // namespace
+
+bool read_head(const char* line, std::size_t size, PropertyHead& head) {
+  head = PropertyHead{};
+  std::size_t at = 0;
+  std::size_t name_start = 0;  // after the group's dot, if any
+  while (at < size && line[at] != ';' && line[at] != ':') {
+    if (line[at] == '.') {
+      name_start = at + 1;
+    }
+    ++at;
+  }
+  if (at == size) {
+    return false;
+  }
+  const PropertyKind kind = kind_named(line + name_start, at - name_start);
+  while (line[at] == ';') {
+    const std::size_t start = ++at;
+    std::size_t equals = 0;
+    bool seen_equals = false;
+    bool quoted = false;
+    for (; at < size && (quoted || (line[at] != ';' && line[at] != ':')); ++at) {
+      if (line[at] == '"') {
+        quoted = !quoted;
+      } else if (line[at] == '=' && !seen_equals && !quoted) {
+        equals = at - start;
+        seen_equals = true;
+      }
+    }
+    if (at == size) {
+      return false;
+    }
+    note_parameter(line + start, at - start, seen_equals ? equals : at - start, head);
+  }
+  head.kind = kind;
+  head.value_start = at + 1;
+  return true;
+}
+
+}  // namespace dialsheet

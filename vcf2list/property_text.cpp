@@ -1,0 +1,124 @@
+#include "property_text.h"
+
+#include <cstring>
+
+#include "text_case.h"
+
+namespace dialsheet {
+
+namespace {
+
+// The components of N in the order a phone shows them.
+constexpr int kShownNameParts[] = {3, 1, 2, 0, 4};
+constexpr int kNameParts = 5;
+
+bool is_space(char c) { return c == ' ' || c == '\t'; }
+
+// The component at index of a value whose components an unescaped ";"
+// separates; empty when the value has fewer.
+Value component(const char* value, std::size_t size, int index) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (value[i] == '\\') {
+      ++i;
+    } else if (value[i] == ';') {
+      if (index == 0) {
+        return Value{value + start, i - start};
+      }
+      --index;
+      start = i + 1;
+    }
+  }
+  return index == 0 ? Value{value + start, size - start} : Value{value, 0};
+}
+
+// Drops the spaces and tabs around the text in place; returns its size.
+std::size_t trim(char* text, std::size_t size) {
+  while (size > 0 && is_space(text[size - 1])) {
+    --size;
+  }
+  std::size_t lead = 0;
+  while (lead < size && is_space(text[lead])) {
+    ++lead;
+  }
+  std::memmove(text, text + lead, size - lead);
+  return size - lead;
+}
+
+// Writes the text with escapes undone and line ends as spaces, the spaces
+// around it trimmed; returns its size (never more than size).
+std::size_t write_text(const char* in, std::size_t size, char* out) {
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    char c = in[i];
+    if (c == '\\' && i + 1 < size) {
+      const char next = in[i + 1];
+      if (next == ',' || next == ';' || next == '\\') {
+        c = next;
+        ++i;
+      } else if (next == 'n' || next == 'N') {
+        c = ' ';
+        ++i;
+      }
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < size && in[i + 1] == '\n') {
+        ++i;
+      }
+      c = ' ';
+    }
+    out[written++] = c;
+  }
+  return trim(out, written);
+}
+
+std::size_t write_shown_name(const char* value, std::size_t size, char* out) {
+  std::size_t written = 0;
+  for (int part = 0; part < kNameParts; ++part) {
+    const Value piece = component(value, size, kShownNameParts[part]);
+    const std::size_t gap = written > 0 ? 1 : 0;
+    const std::size_t length = write_text(piece.data, piece.size, out + written + gap);
+    if (length > 0) {
+      if (gap > 0) {
+        out[written] = ' ';
+      }
+      written += gap + length;
+    }
+  }
+  return written;
+}
+
+std::size_t write_number(const char* value, std::size_t size, char* out) {
+  std::size_t written = write_text(value, size, out);
+  constexpr char kUri[] = "TEL:";
+  constexpr std::size_t kUriSize = sizeof kUri - 1;
+  if (starts_upper(out, written, kUri)) {
+    std::memmove(out, out + kUriSize, written - kUriSize);
+    written = trim(out, written - kUriSize);
+  }
+  return written;
+}
+
+}  // namespace
+
+void property_text(PropertyKind kind, const char* value, std::size_t size, char* out) {
+  std::size_t written = 0;
+  switch (kind) {
+    case PropertyKind::kName:
+      written = write_shown_name(value, size, out);
+      break;
+    case PropertyKind::kOrganization: {
+      const Value first = component(value, size, 0);
+      written = write_text(first.data, first.size, out);
+      break;
+    }
+    case PropertyKind::kTelephone:
+      written = write_number(value, size, out);
+      break;
+    default:
+      written = write_text(value, size, out);
+      break;
+  }
+  out[written] = '\0';
+}
+
+}  // namespace dialsheet

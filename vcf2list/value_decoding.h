@@ -1,0 +1,36 @@
+// A property's value as bytes of UTF-8 (or of Windows-1250 where a value
+// without a charset is written so): quoted-printable undone, a charset
+// other than UTF-8 turned into it.
+#pragma once
+
+#include <cstddef>
+
+#include "logical_lines.h"
+#include "property_head.h"
+
+namespace dialsheet {
+
+// Decoding never makes a value longer than its line, except that a
+// single-byte charset takes up to three bytes of UTF-8 a character; a
+// longer result ends before the character that does not fit.
+constexpr std::size_t kValueRoom = kLineRoom;
+
+struct ValueBuffers {
+  char unquoted[kValueRoom];  // after quoted-printable
+  char utf8[kValueRoom];      // after the charset
+};
+
+struct Value {
+  const char* data;
+  std::size_t size;
+};
+
+// The value's bytes, which may lie in the buffers or in the line itself.
+Value decode_value(const PropertyHead& head, const char* value, std::size_t size, ValueBuffers& buffers);
+
+// Undoes quoted-printable: "=" and two hex digits (in either case) become
+// that byte; an "=" not followed by two hex digits stays as it is. Returns
+// the size of out, which needs room for size bytes.
+std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out);
+
+}  // namespace dialsheet
