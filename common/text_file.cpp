@@ -20,12 +20,18 @@ void refill_reader(TextReader& reader) {
       }
     } else {
       got = reader.memory_left < room ? reader.memory_left : room;
+      if (reader.memory_step != 0 && got > reader.memory_step) {
+        got = reader.memory_step;
+      }
       std::memcpy(reader.buffer + reader.end, reader.memory, got);
       reader.memory += got;
       reader.memory_left -= got;
       reader.source_done = reader.memory_left == 0;
     }
     reader.end += got;
+    if (reader.memory_step != 0) {
+      return;
+    }
   }
 }
 
@@ -76,6 +82,7 @@ void reset(TextReader& reader) {
   reader.end = 0;
   reader.source_done = false;
   reader.failed = false;
+  reader.memory_step = 0;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ struct TextReader {
   std::size_t end = 0;    // one past the last byte in buffer
   bool source_done = false;
   bool failed = false;  // a read failed; reading then ends as at the end of the file
+  // For tests: at most this many bytes of memory come with one refill, so
+  // that the input's reads can end at any point; 0 for as many as fit.
+  std::size_t memory_step = 0;
 };
 
 // One line piece: the bytes of a line after the CR LF drop, at most

@@ -12,81 +12,260 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(ImportContacts, ScanCases) {
-  const std::string long_number(300, '7');
-  struct Case {
-    std::string vcard;
-    std::string want;
-    const char* note;
-  } cases[] = {
-      {"FN:Jan Nov\xC3\xA1k\nTEL;TYPE=CELL:+420 777 123 456\n", "Jan Nov\xE1k=+420 777 123 456\n",
-       "name converted, number with its line end"},
-      {"BEGIN:VCARD\r\nFN:Eva\r\nTEL;CELL:1\r\nTEL;HOME:2\r\nTEL;WORK:3\r\nEND:VCARD\r\n",
-       "Eva=1\nEva=2\nEva=3\n", "three numbers in file order"},
-      {"TEL;CELL:1\nFN:Eva\n", "=1\n", "a number before any name"},
-      {"FN:Eva\nTEL:555\nTEL;HOME\n", "", "no parameters, or no colon: no entry"},
-      {"FN:Eva\nitem1.TEL;type=HOME:555\n", "Eva=555\n", "group prefix"},
-      {"FN:Eva\nTEL;VALUE=uri:tel:555\n", "Eva=tel:555\n", "value after the first colon"},
-      {"FN:Eva\nFN:\nTEL;CELL:1\n", "=1\n", "an empty FN empties the name"},
-      {"FN:TEL;x:604\n", "TEL;x:604=604\n", "one line sets the name and gives an entry"},
-      {"FN:Eva\nitem1.FN:Ida\nTEL;CELL:1\n", "Ida=1\n", "the name starts after the FN: found"},
-      {"FN:Nov\xC3\xA1", "", "a last name line without line end is kept whole"},
-      {"FN:Nov\xC3\xA1\nTEL;CELL:1", "Nov\xE1=1\n", "a last number without line end gets one"},
-      {"BEGIN:VCARD\nFN:Eva\nTEL;CELL:1\nEND:VCARD\nBEGIN:VCARD\nFN;CHARSET=UTF-8:Petr\nTEL;CELL:2\nEND:"
-       "VCARD\n",
-       "Eva=1\n=2\n", "a name with parameters: empty name, never the previous card's"},
-      {"BEGIN:VCARD\nTEL;CELL:2\n", "=2\n", "a card without FN"},
-      {"FN:Eva\nTEL;CELL:" + long_number + "\nTEL;CELL:2\n",
-       "Eva=" + long_number.substr(0, 254 - 9) + "\nEva=2\n", "an over-long number ends its own line"},
-      {"fn:Eva\nFN:Ida\ntel;cell:1\nTEL;CELL:2\n", "Ida=2\n", "markers are case-sensitive"},
-      {"FN:E\0va\nTEL;CELL:1\0 2\n"s, "E=1\n", "a NUL ends the piece's text"},
-      {"FN:Eva\nTEL;CELL:1\0"s, "Eva=1\n", "a NUL as the very last byte"},
-      {std::string(65495, 'A') + "\nTEL;A:1\0"s + std::string(60, '2') + "\n", "=1\n",
-       "a NUL in a line that the buffer's end cuts"},
-  };
+std::string card(const std::string& lines) {
+  return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n";
+}
+
+struct Case {
+  std::string vcard;
+  std::string want;
+  const char* note;
+};
+
+// Every case also with reads that end anywhere: the list must not change.
+template <std::size_t N>
+void check(const Case (&cases)[N]) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     EXPECT_EQ(imported(c.vcard), c.want);
+    for (std::size_t step : {1, 2, 3, 7}) {
+      SCOPED_TRACE(step);
+      EXPECT_EQ(imported(c.vcard, step), c.want);
+    }
   }
 }
 
-TEST(ImportContacts, SkippingUnmarkedLinesChangesNothing) {
-  // Card-like lines mixed with lines made of marker fragments, CRs, NULs and
-  // long runs, over several buffers, so that markers and line ends fall on
-  // block, piece and buffer boundaries.
+TEST(ImportContacts, Lines) {
+  const Case cases[] = {
+      {"BEGIN:VCARD\r\nFN:Eva\r\nTEL:1\r\nEND:VCARD\r\n", "Eva=1\n", "CR LF line ends"},
+      {"BEGIN:VCARD\nFN:Eva\nTEL:1\nEND:VCARD\n", "Eva=1\n", "LF line ends"},
+      {"BEGIN:VCARD\rFN:Eva\rTEL:1\rEND:VCARD\r", "Eva=1\n", "lone CR line ends"},
+      {"BEGIN:VCARD\r\r\nFN:Eva\r\r\nTEL:1\r\r\nEND:VCARD\r\r\n", "Eva=1\n", "CR CR LF"},
+      {"\n\r\nBEGIN:VCARD\n\n\nFN:Eva\n\r\n\rTEL:1\nEND:VCARD", "Eva=1\n", "empty lines, no last line end"},
+      {card("FN:Jan\r\n  Nov\xC3\xA1k\r\nTEL:+420 777\r\n 123 456\r\n"), "Jan Nov\xE1k=+420 777123 456\n",
+       "a folded line loses the line end and one space"},
+      {card("FN:Ev\r\n\ta\r\nTEL:1\r\n"), "Eva=1\n", "a tab folds too"},
+      {card("FN:Ev\r\n\r\n a\r\nTEL:1\r\n"), "Eva=1\n", "a fold after an empty line"},
+      {card("F\r\n N\r\n ;CHARSET=UTF-\r\n 8:Eva\r\nT\r\n EL:1\r\n"), "Eva=1\n", "folds inside the head"},
+      {card("FN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:=4A=69=C5=\r\n=99=C3=AD\r\nTEL:1\r\n"),
+       "Ji\xF8\xED=1\n", "a soft line break inside a letter"},
+      {card("FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=4A=61=6E=\r\n\r\nTEL:1\r\n"), "Jan=1\n",
+       "a soft line break takes an empty next line"},
+      {card("FN;QUOTED-PRINTABLE:Jan=\r\n Nov=C3=A1k\r\nTEL:1\r\n"), "Jan Nov\xE1k=1\n",
+       "a soft line break keeps the next line's space"},
+      {card("FN;QUOTED-PRINTABLE:A=\r\nB=\rC=\nD\r\nTEL:1\r\n"), "ABCD=1\n",
+       "soft line breaks at every line end"},
+      {card("FN:A=\r\nTEL:1\r\n"), "A&#61;=1\n", "an = ending a plain value is no soft line break"},
+      {card("FN:Eva\r\nNOTE;ENCODING=QUOTED-PRINTABLE:a=\r\nTEL:5\r\nTEL:6\r\n"), "Eva=6\n",
+       "the soft line break of a property that does not matter"},
+      {"\xEF\xBB\xBF" + card("FN:Eva\r\nTEL:1\r\n"), "Eva=1\n", "a byte order mark"},
+      {"\xEF\xBB", "", "two bytes of a mark alone"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, Properties) {
+  const Case cases[] = {
+      {"begin:vcard\nfn:Eva\ntel;cell:1\nTel;Type=Home:2\nend:vcard\n", "Eva=1\nEva=2\n",
+       "names in any case"},
+      {card("FN:Eva\r\nitem1.TEL;type=CELL:1\r\nitem2.TEL:2\r\nitem2.X-ABLabel:jiný\r\n"), "Eva=1\nEva=2\n",
+       "grouped telephones"},
+      {card("FN:Eva\r\nTEL:1\r\nX-MS-TEL:2\r\nX-FOO-TEL;CELL:3\r\nTELEX:4\r\n"), "Eva=1\n",
+       "other properties ending or starting in TEL"},
+      {card("FN:Eva\r\nNOTE:pracovn\xC3\xAD TEL;linka 25\r\nNOTE:viz FN:Pepa\r\nADR:;;TEL:7;;\r\nTEL:1\r\n"),
+       "Eva=1\n", "text inside other properties"},
+      {card("FN:Eva\r\nTEL;X-LABEL=\"a:b;c\":1\r\nTEL;TYPE=\"cell,voice\":2\r\n"), "Eva=1\nEva=2\n",
+       "a colon and a semicolon inside a quoted parameter"},
+      {card("FN:Eva\r\nTEL;CELL\r\nTEL\r\nTEL;X=\"a:1\r\n"), "", "telephones without a value"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, Values) {
+  const Case cases[] = {
+      {card("FN:\xC5\xA0imek\\, Petr\r\nTEL:1\r\n"), "\x8Aimek, Petr=1\n", "an escaped comma"},
+      {card("FN:a\\;b\\\\c\\nd\\Ne\\tf\\\r\nTEL:1\r\n"), "a;b\\c d e\\tf\\=1\n", "escapes, and others kept"},
+      {card("FN;ENCODING=QUOTED-PRINTABLE:Jan=0D=0ANov=C3=A1k=0Ax\r\nTEL:1\r\n"), "Jan Nov\xE1k x=1\n",
+       "line ends inside a value"},
+      {card("FN;ENCODING=QUOTED-PRINTABLE:=3d=3D=4=G1\r\nTEL:1\r\n"), "&#61;&#61;&#61;4&#61;G1=1\n",
+       "hex in either case; a broken = stays"},
+      {card("FN;ENCODING=QUOTED-PRINTABLE:=5C,\r\nTEL:1\r\n"), ",=1\n",
+       "an escape written in quoted-printable"},
+      {card("FN;CHARSET=WINDOWS-1250:Ji\xF8\xED \x8A\r\nTEL:1\r\n"), "Ji\xF8\xED \x8A=1\n",
+       "Windows-1250 named"},
+      {card("FN;CHARSET=windows-1250;ENCODING=QUOTED-PRINTABLE:=D8=8A\r\nTEL:1\r\n"), "\xD8\x8A=1\n",
+       "Windows-1250 named, a pair that UTF-8 could read"},
+      {card("FN;CHARSET=ISO-8859-2:\xA9imek \xD8\r\nTEL:1\r\n"), "\x8Aimek \xD8=1\n", "ISO-8859-2"},
+      {card("FN;CHARSET=ISO-8859-1:J\xFCrgen Wei\xDF \xE3\r\nTEL:1\r\n"), "J\xFCrgen Wei\xDF &#227;=1\n",
+       "ISO-8859-1"},
+      {card("FN;CHARSET=\"WINDOWS-1252\":\x80 \x9E \x83\r\nTEL:1\r\n"), "\x80 \x9E &#402;=1\n",
+       "Windows-1252"},
+      {card("FN;CHARSET=KOI8-R:Nov\xC3\xA1k\r\nTEL:1\r\n"), "Nov\xE1k=1\n", "an unknown charset as UTF-8"},
+      {card("FN;CHARSET=US-ASCII;ENCODING=8BIT:Nov\xC3\xA1k\r\nTEL:1\r\n"), "Nov\xE1k=1\n",
+       "8BIT as it stands"},
+      {card("FN:Ji\xF8\xED\r\nTEL:1\r\n"), "Ji\xF8\xED=1\n",
+       "no charset and not UTF-8: Windows-1250 already"},
+      {card("FN: \t Eva Nov\xC3\xA1 \t \r\nTEL: \t+420 1 \r\n"), "Eva Nov\xE1=+420 1\n",
+       "spaces around trimmed"},
+      {card("FN:a=b\r\nTEL:1=2\r\n"), "a&#61;b=1=2\n", "= in a name, kept in a number"},
+      {card("FN:E\0va\r\nTEL:1\0 2\r\n"s), "E=1\n", "a NUL ends a value"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, CardName) {
+  const Case cases[] = {
+      {card("FN:\r\nFN: \\n \r\nFN:Eva\r\nFN:Ida\r\nTEL:1\r\n"), "Eva=1\n", "the first FN that is not empty"},
+      {card("N:Nov\xC3\xA1k;Jan;Josef;Ing.;Ph.D.\r\nTEL:1\r\n"), "Ing. Jan Josef Nov\xE1k Ph.D.=1\n",
+       "N as a phone shows it"},
+      {card("N: ;Jan ; ;;\r\nTEL:1\r\n"), "Jan=1\n", "empty parts of N skipped"},
+      {card("N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=A0imek;Petr\\;Pavel;;;\r\nTEL:1\r\n"),
+       "Petr;Pavel \x8Aimek=1\n", "N in quoted-printable, an escaped semicolon"},
+      {card("N:;;;;\r\nN:Dvo\xC5\x99\xC3\xA1k\r\nTEL:1\r\n"), "Dvo\xF8\xE1k=1\n",
+       "the first N that is not empty"},
+      {card("ORG:Firma s.r.o.;Obchod\r\nTEL:1\r\n"), "Firma s.r.o.=1\n", "the first component of ORG"},
+      {card("ORG:;Obchod\r\nTEL:1\r\n"), "=1\n", "an empty first component of ORG"},
+      {card("ORG:Firma\r\nN:Nov;Jan\r\nFN:Eva\r\nTEL:1\r\n"), "Eva=1\n", "FN before N before ORG"},
+      {card("TEL:1\r\nN:Nov;Jan\r\nTEL:2\r\nFN:Eva\r\n"), "Eva=1\nEva=2\n", "numbers before the name"},
+      {card("FN:Eva\r\nTEL:1\r\n") + card("TEL:2\r\n"), "Eva=1\n=2\n", "a card without a name"},
+      {"BEGIN:VCARD\nFN:A\nTEL:1\nBEGIN:VCARD\nFN:B\nTEL:2\nEND:VCARD\nBEGIN:VCARD\nFN:C\nTEL:3\n",
+       "A=1\nB=2\nC=3\n", "a missing END, and the end of the file"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, Numbers) {
+  const Case cases[] = {
+      {card("FN:Eva\r\nTEL;VALUE=uri;TYPE=cell:tel:+420-777-2\r\nTEL:TEL: 3\r\n"), "Eva=+420-777-2\nEva=3\n",
+       "the tel: of a URI goes"},
+      {card("FN:Eva\r\nTEL:\r\nTEL:   \r\nTEL:tel:\r\nTEL;VALUE=uri:tel: \r\n"), "",
+       "empty numbers give no entry"},
+      {card("FN:Eva\r\nTEL;ENCODING=QUOTED-PRINTABLE:+420=20777\r\n"), "Eva=+420 777\n",
+       "a number in quoted-printable"},
+      {card("FN:Eva\r\nTEL:" + std::string(300, '7') + "\r\n"), "Eva=" + std::string(250, '7') + "\n",
+       "at most 250 characters"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, OutsideCardsAndAgents) {
+  const Case cases[] = {
+      {"TEL:1\nFN:A\n" + card("FN:B\r\nTEL:2\r\n") + "TEL:3\nEND:VCARD\nTEL:4", "=1\nB=2\n=3\n=4\n",
+       "telephones outside any card"},
+      {card("FN:Boss\r\nTEL:1\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:Assistant\r\nTEL:2\r\nEND:VCARD\r\nTEL:3\r\n"),
+       "Assistant=2\nBoss=1\nBoss=3\n", "an agent's card inside a card"},
+      {card("FN:Boss\r\nTEL:1\r\nAGENT;TYPE=x: \r\nBEGIN:VCARD\r\nTEL:2\r\nEND:VCARD\r\nTEL:3\r\n"),
+       "=2\nBoss=1\nBoss=3\n", "an agent's card without a name"},
+      {card("FN:Boss\r\nTEL:1\r\nAGENT:http://x\r\nBEGIN:VCARD\r\nFN:B\r\nTEL:2\r\nEND:VCARD\r\nTEL:3\r\n"),
+       "Boss=1\nB=2\n=3\n", "an AGENT with a value holds no card"},
+      {card("FN:Boss\r\nAGENT:\r\nNOTE:x\r\nBEGIN:VCARD\r\nFN:B\r\nTEL:2\r\nEND:VCARD\r\nTEL:3\r\n"),
+       "B=2\n=3\n", "a line between AGENT and BEGIN"},
+      {card("FN:Boss\r\nTEL:1\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:A\r\nTEL:2\r\nBEGIN:VCARD\r\nFN:C\r\nTEL:3\r\n"),
+       "A=2\nBoss=1\nC=3\n", "a plain BEGIN in an agent's card ends both cards"},
+      {card("FN:Boss\r\nTEL:1\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:A\r\nTEL:2\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:"
+            "C\r\nTEL:"
+            "3\r\nEND:VCARD\r\nTEL:4\r\n"),
+       "A=2\nC=3\nBoss=1\nBoss=4\n", "an agent inside an agent's card ends that card"},
+      {"AGENT:\nBEGIN:VCARD\nFN:A\nTEL:1\nEND:VCARD\n", "A=1\n", "an AGENT outside any card"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, LongLines) {
+  std::string photo = "PHOTO;ENCODING=b;TYPE=JPEG:";
+  for (int i = 0; i < 2000; ++i) {
+    photo += std::string(75, "TEL:+/="[i % 7]) + "\r\n ";
+  }
+  const std::string long_line(200000, 'x');
+  const Case cases[] = {
+      {card("FN:Eva\r\nTEL:1\r\n" + photo + "x\r\nTEL:2\r\n"), "Eva=1\nEva=2\n", "a folded PHOTO of 150 KB"},
+      {card("FN:Eva\r\nPHOTO:" + long_line + "\r\nNOTE:" + long_line + "TEL:3\r\nTEL:2\r\n"), "Eva=2\n",
+       "lines longer than the read buffer"},
+      {card("FN:" + std::string(300, 'e') + "\r\nTEL:1\r\n"), std::string(250, 'e') + "=1\n",
+       "a name of at most 250 characters"},
+      {card("FN:" + std::string(kLineRoom, ' ') + "Eva\r\nN:;Jan\r\nTEL:1\r\n"), "Jan=1\n",
+       "only the first bytes of a long line count"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, CardThatDoesNotFitItsBuffer) {
+  // Each number holds 11 bytes with its NUL: the 5958th does not fit.
+  std::string numbers;
+  for (int i = 0; i < 6000; ++i) {
+    numbers += "TEL:1234567890\r\n";
+  }
+  const std::string list = imported(card("N:;Jan\r\n" + numbers + "FN:Eva\r\n"));
+  std::string want;
+  for (int i = 0; i < 6000; ++i) {
+    want += i < 5957 ? "Jan=1234567890\n" : "Eva=1234567890\n";
+  }
+  EXPECT_EQ(list, want);
+}
+
+TEST(ImportContacts, CountsEntriesAndEmptyNames) {
+  const Imported run = import_in_memory(card("FN:Eva\r\nTEL:1\r\nTEL:2\r\n") + card("TEL:3\r\n") + "TEL:4\n");
+  EXPECT_EQ(run.entries, 4);
+  EXPECT_EQ(run.empty_names, 2);
+}
+
+// UTF-16 with its mark, from text written as UTF-16 code units.
+std::string utf16(const std::u16string& text, bool big_endian) {
+  std::string bytes;
+  for (const char16_t unit : u"\uFEFF" + text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST(ImportContacts, Utf16) {
+  const std::u16string text = u"BEGIN:VCARD\r\nFN:Ji\u0159\u00ed \U0001F600\r\nTEL:1\r\nEND:VCARD\r\n";
+  const Case cases[] = {
+      {utf16(text, false), "Ji\xF8\xED &#128512;=1\n", "little-endian"},
+      {utf16(text, true), "Ji\xF8\xED &#128512;=1\n", "big-endian"},
+      {utf16(u"TEL:1\xD800"
+             u"2\xDC00",
+             false),
+       "=1&#65533;2&#65533;\n", "lone surrogates"},
+      {utf16(u"TEL:12", false) + "3", "=12&#65533;\n", "a lone last byte"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, ReadsEndingAnywhereChangeNothing) {
+  // Card-like lines mixed with folds, soft breaks, CRs, NULs and long runs,
+  // so that line ends and heads fall on every kind of read boundary.
   const std::string lines[] = {"BEGIN:VCARD",
-                               "VERSION:3.0",
-                               "N:Nov\xC3\xA1k;Jan;;;",
+                               "VERSION:2.1",
+                               "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nov=C3=A1k;=4A=61=",
+                               "=6E;;;",
                                "FN:Jan Nov\xC3\xA1k",
+                               " continued",
                                "TEL;TYPE=CELL:+420 777 123 456",
-                               "item1.TEL;type=HOME:555",
-                               "EMAIL;TYPE=INTERNET:a@b.cz",
-                               "ADR;TYPE=HOME:;;Hlavn\xC3\xAD 1;Praha;;110 00;\xC4\x8C"
-                               "esko",
+                               "item1.TEL:555",
+                               "AGENT:",
+                               "NOTE;QUOTED-PRINTABLE:TEL=",
+                               "ADR;TYPE=HOME:;;Hlavn\xC3\xAD 1;Praha",
                                "END:VCARD",
-                               "NOTE:" + std::string(300, 'n'),
-                               std::string(253, 'p'),
-                               std::string(40000, 'q'),
-                               "FN:" + std::string(250, 'f'),
-                               "TEL;X:" + std::string(248, '1'),
-                               "TEL;X:" + std::string(249, '2')};
-  const std::string parts[] = {
-      "BEGIN:VCARD", "FN:", "TEL;", "TEL:", "N:",   "L;", "F",  "EL",
-      ":",           ";",   "\r",   "\0"s,  "\xC3", "x",  "  ", std::string(100, 'a')};
-  const std::string ends[] = {"\r\n", "\r\n", "\n", "\r", ""};
+                               "PHOTO:" + std::string(3000, 'p'),
+                               std::string(kLineRoom + 5, 'q'),
+                               "FN:" + std::string(kLineRoom, 'f'),
+                               "TEL;X=\"a:b\":" + std::string(248, '1')};
+  const std::string parts[] = {"BEGIN:VCARD", "FN:", "TEL:", "=",    " ", "\t",
+                               "\r",          "\n",  "\0"s,  "\xC3", ";", ":"};
+  const std::string ends[] = {"\r\n", "\r\n", "\n", "\r", "\r\r\n", ""};
   std::mt19937 random(7);
   auto pick = [&random](const auto& choices) {
     return choices[random() % (sizeof choices / sizeof choices[0])];
   };
-  for (int round = 0; round < 30; ++round) {
+  for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     std::string vcard;
-    while (vcard.size() < 3 * kReadBlock) {
+    while (vcard.size() < kReadBlock + kReadBlock / 2) {
       if (random() % 4 != 0) {
-        const std::string line = pick(lines);
-        if (line.size() < 1000 || random() % 16 == 0) {
-          vcard += line;
-        }
+        vcard += pick(lines);
       } else {
         for (int i = random() % 6; i >= 0; --i) {
           vcard += pick(parts);
@@ -94,7 +273,11 @@ TEST(ImportContacts, SkippingUnmarkedLinesChangesNothing) {
       }
       vcard += pick(ends);
     }
-    ASSERT_EQ(imported(vcard), imported(vcard, Scan::kEveryPiece));
+    const std::string whole = imported(vcard);
+    for (std::size_t step : {1, 5, 64, 4093}) {
+      SCOPED_TRACE(step);
+      ASSERT_EQ(imported(vcard, step), whole);
+    }
   }
 }
 

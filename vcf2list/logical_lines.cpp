@@ -38,7 +38,7 @@ bool fill_utf16(LineReader& lines) {
   lines.end = had;
   for (;;) {
     // A surrogate pair needs four bytes in view.
-    if (input.end - input.start < 2 * kUtf16MarkSize && !input.source_done) {
+    while (input.end - input.start < 2 * kUtf16MarkSize && !input.source_done) {
       refill_reader(input);
     }
     const Utf16Step step = utf16_to_utf8(reinterpret_cast<const unsigned char*>(input.buffer + input.start),

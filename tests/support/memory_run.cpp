@@ -43,21 +43,16 @@ BuiltPage build(std::string_view list, const std::string_view* page_template) {
 
 }  // namespace
 
-Imported import_in_memory(std::string_view vcard, Scan scan) {
+Imported import_in_memory(std::string_view vcard, std::size_t read_step) {
   Imported result;
-  import_run = ImportRun{};
   open_reader(first_reader, vcard.data(), vcard.size());
+  first_reader.memory_step = read_step;
   open_writer(writer, result.list);
   import_run.vcard = &first_reader;
   import_run.list = &writer;
-  if (scan == Scan::kImporter) {
-    import_contacts(import_run);
-  } else {
-    Piece piece{};
-    while (read_piece(first_reader, piece)) {
-      scan_piece(import_run, piece);
-    }
-  }
+  import_contacts(import_run);
+  result.entries = import_run.entries;
+  result.empty_names = import_run.empty_names;
   result.write_ok = close_writer(writer);
   result.read_ok = close_reader(first_reader);
   return result;

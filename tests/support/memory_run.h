@@ -4,29 +4,29 @@
 // a time.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace dialsheet {
 
-enum class Scan {
-  kImporter,    // the importer as the program runs it
-  kEveryPiece,  // every line piece through scan_piece, nothing skipped: a reference
-};
-
 struct Imported {
   std::string list;
+  long entries = 0;  // the run's counts
+  long empty_names = 0;
   bool read_ok = false;   // close_reader's result
   bool write_ok = false;  // close_writer's result
 };
 
 // The list written for the vCard. The reader reads straight from vcard's
-// bytes, so a read past their end is an overrun the sanitizers see.
-Imported import_in_memory(std::string_view vcard, Scan scan = Scan::kImporter);
+// bytes, so a read past their end is an overrun the sanitizers see. A
+// read_step other than 0 hands the reader at most that many bytes a read,
+// so that reads end at every point.
+Imported import_in_memory(std::string_view vcard, std::size_t read_step = 0);
 
 // The list alone, for tests that only look at the entries.
-inline std::string imported(std::string_view vcard, Scan scan = Scan::kImporter) {
-  return import_in_memory(vcard, scan).list;
+inline std::string imported(std::string_view vcard, std::size_t read_step = 0) {
+  return import_in_memory(vcard, read_step).list;
 }
 
 struct BuiltPage {
