@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "cp1250.h"
+
 namespace dialsheet {
 
 namespace {
@@ -26,6 +28,13 @@ void write_html_text(TextWriter& page, const char* text) {
     text += plain;
     if (*text == '\0') {
       return;
+    }
+    char32_t code_point = 0;
+    const std::size_t reference = *text == '&' ? reference_size(text, std::strlen(text), code_point) : 0;
+    if (reference != 0) {
+      write_bytes(page, text, reference);
+      text += reference;
+      continue;
     }
     write_text(page, kEntities[static_cast<unsigned char>(*text)]);
     ++text;
