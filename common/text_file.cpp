@@ -78,11 +78,14 @@ void reset(TextReader& reader) {
   reader.file = nullptr;
   reader.memory = nullptr;
   reader.memory_left = 0;
+  reader.memory_start = nullptr;
+  reader.memory_size = 0;
   reader.start = 0;
   reader.end = 0;
   reader.source_done = false;
   reader.failed = false;
   reader.memory_step = 0;
+  reader.utf8 = false;
 }
 
 }  // namespace
@@ -98,7 +101,23 @@ void open_reader(TextReader& reader, const char* data, std::size_t size) {
   reset(reader);
   reader.memory = data;
   reader.memory_left = size;
+  reader.memory_start = data;
+  reader.memory_size = size;
   reader.source_done = size == 0;
+}
+
+void rewind_reader(TextReader& reader) {
+  reader.start = 0;
+  reader.end = 0;
+  if (reader.file != nullptr) {
+    // A failed read stays failed: read again, the file ends where it did.
+    reader.source_done = std::fseek(reader.file, 0, SEEK_SET) != 0;
+    reader.failed = reader.failed || reader.source_done;
+  } else {
+    reader.memory = reader.memory_start;
+    reader.memory_left = reader.memory_size;
+    reader.source_done = reader.memory_size == 0;
+  }
 }
 
 bool read_piece(TextReader& reader, Piece& piece) {

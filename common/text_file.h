@@ -27,6 +27,8 @@ struct TextReader {
   std::FILE* file = nullptr;
   const char* memory = nullptr;
   std::size_t memory_left = 0;
+  const char* memory_start = nullptr;  // where a rewind starts again
+  std::size_t memory_size = 0;
   char buffer[kReadBlock];
   std::size_t start = 0;  // first unread byte in buffer
   std::size_t end = 0;    // one past the last byte in buffer
@@ -35,6 +37,7 @@ struct TextReader {
   // For tests: at most this many bytes of memory come with one refill, so
   // that the input's reads can end at any point; 0 for as many as fit.
   std::size_t memory_step = 0;
+  bool utf8 = false;    // read_chars converts the text from UTF-8 (text_chars.h)
 };
 
 // One line piece: the bytes of a line after the CR LF drop, at most
@@ -61,6 +64,10 @@ inline bool ends_line(const Piece& piece) { return piece.size > 0 && piece.data[
 // Moves the unread bytes to the front of the buffer and reads as many more
 // as fit. For scans that look ahead of the line pieces.
 void refill_reader(TextReader& reader);
+
+// Starts reading again from the first byte. When the file cannot be set
+// back, the read counts as failed and the input ends.
+void rewind_reader(TextReader& reader);
 
 // Closes the file; false when a read failed or the close did.
 bool close_reader(TextReader& reader);

@@ -4,6 +4,7 @@
 
 #include "html_text.h"
 #include "page_template.h"
+#include "text_chars.h"
 #include "text_kit.h"
 
 namespace dialsheet {
@@ -41,15 +42,13 @@ void write_slot(PageRun& run, int slot) {
 
 void read_entries(PageRun& run) {
   run.count = 0;
-  Piece piece{};
-  while (run.count < kMaxEntries && read_piece(*run.list, piece)) {
-    // A line longer than a slot keeps its first bytes; the rest of it is
-    // not an entry of its own.
-    const std::size_t size = piece.size < kMaxEntryText ? piece.size : kMaxEntryText;
-    char* slot = run.slots[run.count++];
-    std::memcpy(slot, piece.data, size);
-    slot[size] = '\0';
-    if (!ends_line(piece)) {
+  std::size_t size = 0;
+  while (run.count < kMaxEntries && read_chars(*run.list, run.slots[run.count], kMaxEntryChars, size)) {
+    // A line longer than a slot keeps its first characters; the rest of it
+    // is not an entry of its own.
+    const bool whole_line = size > 0 && run.slots[run.count][size - 1] == '\n';
+    ++run.count;
+    if (!whole_line) {
       skip_rest_of_line(*run.list);
     }
   }
@@ -88,6 +87,10 @@ void write_rows(PageRun& run) {
 
 void build_page(PageRun& run) {
   TextWriter& page = *run.page;
+  if (run.page_template != nullptr) {
+    choose_encoding(*run.page_template);
+  }
+  choose_encoding(*run.list);
   write_literal(page, "<html><head><title>DialSheet</title>\n");
   write_literal(page, "<meta http-equiv='content-type' content='text/html; charset=windows-1250'>\n");
   write_literal(page, "</head>\n<body><center>");

@@ -24,11 +24,12 @@ struct PageRun {
   int count = 0;  // entries read; while the rows are written, pairs still to write
   SortWork sort_work;
 
-  char entry[kTextSize];  // the entry being written, or the marker's attributes
-  char name[kTextSize];
-  char number[kTextSize];
-  char line[kTextSize];  // the template's line piece; after the marker, the text behind it
-  char work[kTextSize];
+  char entry[kSlotSize];  // the entry being written
+  char name[kSlotSize];
+  char number[kSlotSize];
+  char line[kPieceSize];  // the template's line piece; after the marker, the text behind it
+  char work[kPieceSize];
+  char attributes[kPieceSize];  // the marker's
   bool marker_found = false;
 };
 
@@ -36,7 +37,8 @@ struct PageRun {
 // the rest of the template, and the end.
 void build_page(PageRun& run);
 
-// Reads up to kMaxEntries entries of the list into the slots.
+// Reads up to kMaxEntries entries of the list into the slots, each at most
+// kMaxEntryChars characters of its line.
 void read_entries(PageRun& run);
 
 // Writes the name and number cells of run.entry, and counts the pair as done.

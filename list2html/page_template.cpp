@@ -1,5 +1,6 @@
 #include "page_template.h"
 
+#include "text_chars.h"
 #include "text_kit.h"
 
 namespace dialsheet {
@@ -44,7 +45,8 @@ void write_template_head(PageRun& run) {
     return;
   }
   TextWriter& page = *run.page;
-  while (read_text(*run.page_template, run.line)) {
+  std::size_t size = 0;
+  while (read_chars(*run.page_template, run.line, kMaxPieceChars, size)) {
     const int at = find_text(run.line, kMarker);
     if (at == -1) {
       write_text(page, run.line);
@@ -60,9 +62,9 @@ void write_template_head(PageRun& run) {
       write_text(page, run.work);
       continue;
     }
-    copy_range(run.entry, run.work, kMarkerLength, close - kMarkerLength + 1);
+    copy_range(run.attributes, run.work, kMarkerLength, close - kMarkerLength + 1);
     copy_range(run.line, run.work, close + 1, kToEnd);
-    apply_marker_settings(run.entry, run.columns, run.font_size);
+    apply_marker_settings(run.attributes, run.columns, run.font_size);
     run.marker_found = true;
     return;
   }
@@ -77,7 +79,8 @@ void write_template_tail(PageRun& run) {
     return;
   }
   write_text(*run.page, run.line);
-  while (read_text(*run.page_template, run.line)) {
+  std::size_t size = 0;
+  while (read_chars(*run.page_template, run.line, kMaxPieceChars, size)) {
     write_text(*run.page, run.line);
   }
 }

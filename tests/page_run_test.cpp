@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "string_sink.h"
+#include "text_chars.h"
 
 namespace dialsheet {
 namespace {
@@ -18,6 +19,7 @@ std::vector<std::string> entries_of(const std::string& list) {
   static PageRun run;
   run = PageRun{};
   open_reader(reader, list.data(), list.size());
+  choose_encoding(reader);
   run.list = &reader;
   read_entries(run);
   return std::vector<std::string>(run.slots, run.slots + run.count);
@@ -26,6 +28,12 @@ std::vector<std::string> entries_of(const std::string& list) {
 TEST(ReadEntries, OneEntryPerLine) {
   const std::string line151 = std::string(150, 'a') + "\n";
   const std::string long_line = std::string(300, 'b') + "\n";
+  std::string zh150;  // 150 times \xD0\x96, in the list as UTF-8 and as references
+  std::string ref150;
+  for (int i = 0; i < 150; ++i) {
+    zh150 += "\xD0\x96";
+    ref150 += "&#1046;";
+  }
   struct Case {
     std::string list;
     std::vector<std::string> want;
@@ -38,9 +46,15 @@ TEST(ReadEntries, OneEntryPerLine) {
       {line151 + "x\n", {line151, "x\n"}, "151 bytes with the line end fit"},
       {"a" + line151 + "x\n", {"a" + line151.substr(0, 150), "x\n"}, "152 bytes keep the first 151"},
       {long_line + "x\n",
-       {long_line.substr(0, kMaxEntryText), "x\n"},
+       {long_line.substr(0, kMaxEntryChars), "x\n"},
        "the rest of a line over several pieces is skipped"},
       {"a\0b=1\nc\n"s, {"a", "c\n"}, "a NUL ends the entry's text"},
+      {"\xEF\xBB\xBFJan=1\n", {"Jan=1\n"}, "the UTF-8 mark is no part of the first entry"},
+      {zh150 + "\n" + "x\n", {ref150 + "\n", "x\n"}, "151 characters of UTF-8 fit"},
+      {zh150 + "\xD0\x96\xD0\x96\nx\n", {ref150 + "&#1046;", "x\n"}, "a longer line keeps 151 characters"},
+      {"\xC5\xBD" + ref150 + "&#1046;\nx\n",
+       {"\x8E" + ref150, "x\n"},
+       "references of the list count as one, and are not split"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -101,6 +115,13 @@ TEST(WritePair, SplitsAtTheFirstEqualsSign) {
       {"<script>x&y</script>=<b>1</b>",
        "<td>\xA0&lt;script&gt;x&amp;y&lt;/script&gt;\xA0</td><td>\xA0&lt;b&gt;1&lt;/b&gt;\xA0</td>",
        "markup is escaped"},
+      {"&#1054;lga & syn=&#x41E;&#X41e;1&#12345678;",
+       "<td>\xA0&#1054;lga &amp; syn\xA0</td><td>\xA0&#x41E;&#X41e;1&amp;#12345678;\xA0</td>",
+       "references pass, every other & is escaped"},
+      {"a&#1054=&#;&#x;&amp;",
+       "<td>\xA0"
+       "a&amp;#1054\xA0</td><td>\xA0&amp;#;&amp;#x;&amp;amp;\xA0</td>",
+       "half references and named entities are text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

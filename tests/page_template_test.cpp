@@ -6,6 +6,7 @@
 #include <string>
 
 #include "string_sink.h"
+#include "text_chars.h"
 
 namespace dialsheet {
 namespace {
@@ -65,6 +66,7 @@ Split split_template(const std::string& text) {
   static PageRun run;
   run = PageRun{};
   open_reader(reader, text.data(), text.size());
+  choose_encoding(reader);
   std::string head;
   std::string tail;
   run.page_template = &reader;
@@ -81,6 +83,13 @@ Split split_template(const std::string& text) {
 TEST(Template, SplitsAtTheFirstMarker) {
   const std::string long_text(250, 'a');
   const std::string closed_late = std::string(240, 'a') + "<DIALSHEET COLS=1 FONT=20>\n";
+  const std::string a253(253, 'a');
+  std::string zs;  // 230 times \xC5\xBE: 460 bytes, 230 characters
+  std::string zs_cp1250;
+  for (int i = 0; i < 230; ++i) {
+    zs += "\xC5\xBE";
+    zs_cp1250 += "\x9E";
+  }
   struct Case {
     std::string text;
     std::string head;
@@ -104,6 +113,21 @@ TEST(Template, SplitsAtTheFirstMarker) {
        "a marker split between pieces is not found"},
       {closed_late, closed_late, "", 2, 16, "a marker closed on the next piece is not closed"},
       {"a<DIALSHEET COLS=1>b", "a", "b", 1, 16, "no line end at the end"},
+      {"Telefony \xE2\x80\x93 \xC5\xAE\xC5\x99"
+       "ad<DIALSHEET COLS=1>\xC4\x8C"
+       "au \xD0\x96\n",
+       "Telefony \x96 \xD9\xF8"
+       "ad",
+       "\xC8"
+       "au &#1046;\n",
+       1, 16, "saved as UTF-8"},
+      {"\xEF\xBB\xBF<p>\xC3\xBC</p><DIALSHEET COLS=3>\n", "<p>\xFC</p>", "\n", 3, 16,
+       "the mark is not written"},
+      {zs + "<DIALSHEET COLS=1>\n", zs_cp1250, "\n", 1, 16,
+       "a UTF-8 line counts its characters, not its bytes"},
+      {a253 + "\xD0\x96<DIALSHEET COLS=1>\n", a253 + "&#1046;", "\n", 1, 16,
+       "a letter is not split where a piece ends"},
+      {a253 + "&#1046;<DIALSHEET COLS=1>\n", a253 + "&#1046;", "\n", 1, 16, "nor is a reference"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

@@ -1,0 +1,117 @@
+#include "text_chars.h"
+
+#include <cstring>
+
+#include "cp1250.h"
+
+namespace dialsheet {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t kByteOrderMarkSize = sizeof kByteOrderMark - 1;
+
+struct Verdict {
+  bool valid = true;       // well-formed UTF-8 so far
+  bool non_ascii = false;  // and holding a character beyond ASCII
+};
+
+// Checks the reader's unread bytes; stops before a character that may go on
+// in the bytes not read yet. Returns the bytes checked.
+std::size_t check_utf8(const TextReader& reader, Verdict& verdict) {
+  const char* const begin = reader.buffer + reader.start;
+  const std::size_t left = reader.end - reader.start;
+  std::size_t at = 0;
+  while (at < left) {
+    if (static_cast<unsigned char>(begin[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    char32_t code_point = 0;
+    const std::size_t length = decode_utf8(begin + at, left - at, code_point);
+    if (length == 0) {
+      verdict.valid = verdict.valid && !reader.source_done && left - at < kMaxUtf8Size;
+      return at;
+    }
+    verdict.non_ascii = true;
+    at += length;
+  }
+  return at;
+}
+
+}  // namespace
+
+void choose_encoding(TextReader& reader) {
+  refill_reader(reader);
+  const bool whole = reader.source_done;  // the whole file is in the buffer
+  const bool marked = reader.end - reader.start >= kByteOrderMarkSize &&
+                      std::memcmp(reader.buffer + reader.start, kByteOrderMark, kByteOrderMarkSize) == 0;
+  if (marked) {
+    reader.start += kByteOrderMarkSize;
+    reader.utf8 = true;
+    return;
+  }
+  const std::size_t first = reader.start;
+  Verdict verdict;
+  for (;;) {
+    reader.start += check_utf8(reader, verdict);
+    if (!verdict.valid || reader.source_done) {
+      break;
+    }
+    refill_reader(reader);
+  }
+  // What is left unchecked at the very end is a character cut short.
+  verdict.valid = verdict.valid && reader.start == reader.end;
+  reader.utf8 = verdict.valid && verdict.non_ascii;
+  if (whole) {
+    reader.start = first;
+  } else {
+    rewind_reader(reader);
+  }
+}
+
+bool read_chars(TextReader& reader, char* out, std::size_t max_chars, std::size_t& size) {
+  // Room for the longest piece: every character a reference, and a CR
+  // before the line end.
+  const std::size_t look_ahead = max_chars * kMaxReferenceSize + 1;
+  while (reader.end - reader.start < look_ahead && !reader.source_done) {
+    refill_reader(reader);
+  }
+  const char* in = reader.buffer + reader.start;
+  const char* const stop = reader.buffer + reader.end;
+  if (in == stop) {
+    return false;
+  }
+  char* o = out;
+  for (std::size_t chars = 0; chars < max_chars && in < stop; ++chars) {
+    const auto left = static_cast<std::size_t>(stop - in);
+    if (*in == '\n' || (*in == '\r' && left > 1 && in[1] == '\n')) {
+      *o++ = '\n';
+      in += *in == '\r' ? 2 : 1;
+      break;
+    }
+    char32_t code_point = 0;
+    std::size_t length = *in == '&' ? reference_size(in, left, code_point) : 0;
+    if (length != 0) {
+      std::memcpy(o, in, length);
+      o += length;
+      in += length;
+      continue;
+    }
+    if (reader.utf8 && static_cast<unsigned char>(*in) >= 0x80) {
+      length = decode_utf8(in, left, code_point);
+    }
+    if (length != 0) {
+      o += put_cp1250(o, code_point);
+      in += length;
+    } else {
+      *o++ = *in++;
+    }
+  }
+  *o = '\0';
+  size = static_cast<std::size_t>(o - out);
+  reader.start = static_cast<std::size_t>(in - reader.buffer);
+  return true;
+}
+
+}  // namespace dialsheet
