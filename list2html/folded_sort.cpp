@@ -4,41 +4,62 @@
 #include <array>
 #include <cstring>
 
+#include "cp1250.h"
+
 namespace dialsheet {
 
 namespace {
 
-// Windows-1250 letters and, at the same position, the letters they sort as.
-// The table is deliberately lopsided (no Ä, Ô, Ů, Ľ, ĺ, Ŕ, ŕ): those keep
-// their own bytes and sort after the ASCII letters.
-constexpr char kAccented[] =
-    "\xC1\xC8\xCF\xC9\xCC\xCD\xC5\xD2\xD3\xD6\xD5\xD8\x8A\x8D\xDA\xDC\xDB\xDD\x8E"  // ÁČĎÉĚÍĹŇÓÖŐŘŠŤÚÜŰÝŽ
-    "\xE1\xE4\xE8\xEF\xE9\xEC\xED\xBE\xF2\xF3\xF6\xF4\xF5\xF8\x9A\x9D\xFA\xF9\xFC\xFB\xFD\x9E";  // áäčďéěíľňóöôőřšťúůüűýž
-constexpr char kPlain[] =
-    "ACDEEILNOOORSTUUUYZ"
-    "aacdeeilnoooorstuuuuyz";
-static_assert(sizeof kAccented == 42 && sizeof kPlain == 42, "41 letters on each side");
+struct Fold {
+  unsigned char byte;
+  char plain;
+};
+
+constexpr Fold kFolds[] = {
+#include "fold_table.inc"
+};
 
 constexpr std::array<unsigned char, 256> make_fold_table() {
   std::array<unsigned char, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     table[byte] = static_cast<unsigned char>(byte);
   }
-  // Walk backwards so that the first position of a byte wins.
-  for (int i = static_cast<int>(sizeof kAccented) - 2; i >= 0; --i) {
-    table[static_cast<unsigned char>(kAccented[i])] = static_cast<unsigned char>(kPlain[i]);
+  for (const Fold& fold : kFolds) {
+    table[fold.byte] = static_cast<unsigned char>(fold.plain);
   }
   return table;
 }
 
 constexpr std::array<unsigned char, 256> kFold = make_fold_table();
 
+// Negative, zero or positive as a sorts before, with or after b.
+int compare_keys(const SortKey& a, const SortKey& b) {
+  std::size_t i = 0;
+  while (a[i] == b[i] && a[i] != 0) {
+    ++i;
+  }
+  return a[i] < b[i] ? -1 : a[i] > b[i] ? 1 : 0;
+}
+
 }  // namespace
 
-void fold_key(char* text) {
-  for (; *text != '\0'; ++text) {
-    *text = static_cast<char>(kFold[static_cast<unsigned char>(*text)]);
+unsigned char fold_byte(unsigned char byte) { return kFold[byte]; }
+
+void make_sort_key(const char* text, SortKey& key) {
+  const std::size_t size = std::strlen(text);
+  std::size_t at = 0;
+  std::size_t units = 0;
+  while (at < size && units < kMaxEntryChars) {
+    char32_t code_point = 0;
+    const std::size_t reference = reference_size(text + at, size - at, code_point);
+    if (reference != 0) {
+      key[units++] = kReferenceKey + code_point;
+      at += reference;
+    } else {
+      key[units++] = fold_byte(static_cast<unsigned char>(text[at++]));
+    }
   }
+  key[units] = 0;
 }
 
 void sort_entries(Slot* slots, int count, SortWork& work) {
@@ -46,13 +67,12 @@ void sort_entries(Slot* slots, int count, SortWork& work) {
     return;
   }
   for (int i = 0; i < count; ++i) {
-    std::memcpy(work.keys[i], slots[i], std::strlen(slots[i]) + 1);
-    fold_key(work.keys[i]);
+    make_sort_key(slots[i], work.keys[i]);
     work.order[i] = static_cast<unsigned char>(i);
   }
   // Bottom-up merge sort of the order. A merge takes from the left run
   // unless the right key is strictly smaller, so equal keys keep their list
-  // order. strcmp compares bytes as unsigned, as the order requires.
+  // order.
   unsigned char* from = work.order;
   unsigned char* to = work.merged;
   for (int width = 1; width < count; width *= 2) {
@@ -63,7 +83,7 @@ void sort_entries(Slot* slots, int count, SortWork& work) {
       int j = middle;
       for (int out = left; out < right_end; ++out) {
         const bool take_right =
-            i == middle || (j < right_end && std::strcmp(work.keys[from[j]], work.keys[from[i]]) < 0);
+            i == middle || (j < right_end && compare_keys(work.keys[from[j]], work.keys[from[i]]) < 0);
         to[out] = take_right ? from[j++] : from[i++];
       }
     }
