@@ -1,5 +1,6 @@
 // The page builder on a phone list held in memory, without a template: the
-// list read, the folded sort, the rows and the escaped cells.
+// list read, the folded sort, the rows and the escaped cells; and the same
+// list saved as UTF-8.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "fuzz_check.h"
 #include "memory_run.h"
 #include "page_run.h"
+#include "utf8_twin.h"
 
 using namespace dialsheet;
 
@@ -24,8 +26,12 @@ int tags_per_row(int columns) { return 2 + 4 * columns + 2 * (columns - 1); }
 
 // The entries the page must show: one for every line of the list (a last
 // line without a line end too, a line longer than a slot once), at most
-// kMaxEntries.
+// kMaxEntries. A UTF-8 mark at the start is no part of the text.
 int entries_in(const char* list, std::size_t size) {
+  if (std::string_view(list, size).substr(0, 3) == "\xEF\xBB\xBF") {
+    list += 3;
+    size -= 3;
+  }
   const auto lines = std::count(list, list + size, '\n') + (size > 0 && list[size - 1] != '\n' ? 1 : 0);
   return static_cast<int>(std::min<std::ptrdiff_t>(lines, kMaxEntries));
 }
@@ -52,5 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(
       std::count(written.begin(), written.end(), '<') == kFrameTags + rows * tags_per_row(built.columns),
       "no tag but the page's own");
+
+  // The same list saved as UTF-8, with the mark and without it, makes the
+  // same page.
+  const std::string list = fuzz::defined_only(std::string_view(bytes, size));
+  if (fuzz::read_as_cp1250(list)) {
+    const std::string page = build_in_memory(list).page;
+    const bool mark = size % 2 == 0;
+    fuzz::require(build_in_memory(fuzz::utf8_twin(list, mark)).page == page,
+                  "a list saved as UTF-8 makes the page of its Windows-1250 twin");
+  }
   return 0;
 }

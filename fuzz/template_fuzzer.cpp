@@ -1,6 +1,7 @@
 // The page builder with a template held in memory around a small fixed list:
 // the marker scan, the text before and after it, and the marker's settings;
-// and those settings on the input as a marker's attribute text.
+// and those settings on the input as a marker's attribute text; and the same
+// template saved as UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "memory_run.h"
 #include "page_run.h"
 #include "page_template.h"
+#include "utf8_twin.h"
 
 using namespace dialsheet;
 
@@ -61,6 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string table = "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: " +
                             std::to_string(built.font_size) + "px;'>\n";
   fuzz::require(written.find(table) != std::string::npos, "the table has the marker's font size");
+
+  // The same template saved as UTF-8, with the mark and without it, makes
+  // the same page.
+  const std::string page_template =
+      fuzz::defined_only(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (fuzz::read_as_cp1250(page_template)) {
+    const std::string_view list(kList, sizeof kList - 1);
+    const std::string page = build_in_memory(list, page_template).page;
+    const bool mark = size % 2 == 0;
+    fuzz::require(build_in_memory(list, fuzz::utf8_twin(page_template, mark)).page == page,
+                  "a template saved as UTF-8 makes the page of its Windows-1250 twin");
+  }
 
   check_attributes(data, size);
   return 0;
