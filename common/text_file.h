@@ -37,7 +37,7 @@ struct TextReader {
   // For tests: at most this many bytes of memory come with one refill, so
   // that the input's reads can end at any point; 0 for as many as fit.
   std::size_t memory_step = 0;
-  bool utf8 = false;    // read_chars converts the text from UTF-8 (text_chars.h)
+  bool utf8 = false;  // read_chars converts the text from UTF-8 (text_chars.h)
 };
 
 // One line piece: the bytes of a line after the CR LF drop, at most
