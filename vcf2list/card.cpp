@@ -13,11 +13,38 @@ namespace {
 
 void clear(Card& card) {
   card.source = NameSource::kNone;
-  card.name[0] = '\0';
+  card.value_size = 0;
+  card.converted = false;
   card.held = 0;
 }
 
+PropertyKind kind_of(NameSource source) {
+  switch (source) {
+    case NameSource::kFormattedName:
+      return PropertyKind::kFormattedName;
+    case NameSource::kName:
+      return PropertyKind::kName;
+    case NameSource::kOrganization:
+      return PropertyKind::kOrganization;
+    case NameSource::kNone:
+      break;
+  }
+  return PropertyKind::kOther;
+}
+
+NameSource source_of(PropertyKind kind) {
+  return kind == PropertyKind::kFormattedName ? NameSource::kFormattedName
+         : kind == PropertyKind::kName        ? NameSource::kName
+                                              : NameSource::kOrganization;
+}
+
 void write_held(ImportRun& run, Card& card) {
+  if (!card.converted) {
+    char* const text = run.cards.name_text;
+    property_text(kind_of(card.source), card.value, card.value_size, text);
+    convert_name(card.name, text);
+    card.converted = true;
+  }
   for (std::size_t at = 0; at < card.held; at += std::strlen(card.numbers + at) + 1) {
     write_entry(run, card.name, card.numbers + at);
   }
@@ -31,16 +58,17 @@ void end_card(ImportRun& run) {
   write_held(run, cards.levels[--cards.open]);
 }
 
-void offer_name(Card& card, NameSource source, const char* text) {
-  if (text[0] != '\0' && source > card.source) {
+void offer_name(Card& card, PropertyKind kind, const Value& value) {
+  const NameSource source = source_of(kind);
+  if (source > card.source && has_text(kind, value.data, value.size)) {
     card.source = source;
-    convert_name(card.name, text);
+    std::memcpy(card.value, value.data, value.size);
+    card.value_size = value.size;
+    card.converted = false;
   }
 }
 
-void hold_number(ImportRun& run, Card& card, const char* text) {
-  char* const number = run.cards.number;
-  convert_number(number, text);
+void hold_number(ImportRun& run, Card& card, const char* number) {
   const std::size_t size = std::strlen(number) + 1;
   if (size > kHeldNumbers - card.held) {
     write_held(run, card);
@@ -63,6 +91,8 @@ void begin_card(ImportRun& run, bool after_agent) {
   open_card(cards);
 }
 
+bool is_vcard(const char* text, std::size_t size) { return equals_upper(text, size, "VCARD"); }
+
 }  // namespace
 
 void start_cards(Cards& cards) {
@@ -70,44 +100,40 @@ void start_cards(Cards& cards) {
   cards.agent_waits = false;
 }
 
-void take_property(ImportRun& run, PropertyKind kind, const char* text) {
+void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
   Cards& cards = run.cards;
   const bool after_agent = cards.agent_waits;
   cards.agent_waits = false;
   Card* const card = cards.open > 0 ? &cards.levels[cards.open - 1] : nullptr;
-  const std::size_t size = std::strlen(text);
   switch (kind) {
     case PropertyKind::kBegin:
-      if (equals_upper(text, size, "VCARD")) {
+      if (is_vcard(cards.text, property_text(kind, value.data, value.size, cards.text))) {
         begin_card(run, after_agent);
       }
       break;
     case PropertyKind::kEnd:
-      if (equals_upper(text, size, "VCARD") && card != nullptr) {
+      if (card != nullptr && is_vcard(cards.text, property_text(kind, value.data, value.size, cards.text))) {
         end_card(run);
       }
       break;
     case PropertyKind::kAgent:
-      cards.agent_waits = card != nullptr && size == 0;
+      cards.agent_waits = card != nullptr && property_text(kind, value.data, value.size, cards.text) == 0;
       break;
     case PropertyKind::kFormattedName:
     case PropertyKind::kName:
     case PropertyKind::kOrganization:
       if (card != nullptr) {
-        const NameSource source = kind == PropertyKind::kFormattedName ? NameSource::kFormattedName
-                                  : kind == PropertyKind::kName        ? NameSource::kName
-                                                                       : NameSource::kOrganization;
-        offer_name(*card, source, text);
+        offer_name(*card, kind, value);
       }
       break;
     case PropertyKind::kTelephone:
-      if (size == 0) {
+      if (property_text(kind, value.data, value.size, cards.text) == 0) {
         break;
       }
+      convert_number(cards.number, cards.text);
       if (card != nullptr) {
-        hold_number(run, *card, text);
+        hold_number(run, *card, cards.number);
       } else {
-        convert_number(cards.number, text);
         write_entry(run, "", cards.number);
       }
       break;

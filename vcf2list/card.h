@@ -7,6 +7,8 @@
 
 #include "limits.h"
 #include "property_head.h"
+#include "property_text.h"
+#include "value_decoding.h"
 
 namespace dialsheet {
 
@@ -20,29 +22,36 @@ static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card"
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
 
-// Where a card's name came from; a better source replaces a worse one.
+// Where a card's name comes from; a better source replaces a worse one.
 enum class NameSource { kNone, kOrganization, kName, kFormattedName };
 
 struct Card {
   NameSource source = NameSource::kNone;
+  // The best name's value as decoded; made into text and converted only
+  // when the card's numbers are written, as a card often gives N and FN.
+  char value[kValueRoom];
+  std::size_t value_size = 0;
+  bool converted = false;  // name holds the value converted
   char name[kNameSize];
   std::size_t held = 0;
   char numbers[kHeldNumbers];
 };
 
 struct Cards {
-  int open = 0;              // open cards: 0 outside any card
-  bool agent_waits = false;  // the last property was an AGENT without a value
-  char number[kNameSize];    // a number being converted
+  int open = 0;               // open cards: 0 outside any card
+  bool agent_waits = false;   // the last property was an AGENT without a value
+  char text[kTextRoom];       // the text of the value at hand
+  char name_text[kTextRoom];  // the text of a name being converted
+  char number[kNameSize];     // a number being converted
   Card levels[kCardLevels];
 };
 
 void start_cards(Cards& cards);
 
-// One property, with the text property_text made of its value; kOther for
-// every property (or line) that does not matter, since it still breaks an
-// AGENT's hold on the next BEGIN.
-void take_property(ImportRun& run, PropertyKind kind, const char* text);
+// One property and its decoded value; kOther for every property (or line)
+// that does not matter, since it still breaks an AGENT's hold on the next
+// BEGIN.
+void take_property(ImportRun& run, PropertyKind kind, const Value& value);
 
 // At the end of the input: the cards still open end.
 void end_cards(ImportRun& run);

@@ -19,6 +19,12 @@ void convert(char* dest, const char* source, bool escape_equals) {
   std::size_t at = 0;
   char* out = dest;
   for (int chars = 0; chars < kMaxNameChars && at < size; ++chars) {
+    // Plain ASCII, the most of any name or number, is the same in both.
+    const auto byte = static_cast<unsigned char>(source[at]);
+    if (byte < 0x80 && byte != '&' && (byte != '=' || !escape_equals)) {
+      *out++ = source[at++];
+      continue;
+    }
     char32_t code_point = 0;
     std::size_t taken = reference_size(source + at, size - at, code_point);
     if (taken != 0) {

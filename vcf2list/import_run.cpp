@@ -8,14 +8,12 @@ namespace {
 
 void read_property(ImportRun& run, const LogicalLine& line) {
   PropertyHead head;
-  if (!read_head(line.data, line.size, head) || head.kind == PropertyKind::kOther) {
-    take_property(run, PropertyKind::kOther, "");
+  if (!read_head(line.data, line.size, head, Heads::kThatMatter)) {
+    take_property(run, PropertyKind::kOther, Value{line.data, 0});
     return;
   }
-  const Value value =
-      decode_value(head, line.data + head.value_start, line.size - head.value_start, run.values);
-  property_text(head.kind, value.data, value.size, run.text);
-  take_property(run, head.kind, run.text);
+  take_property(run, head.kind,
+                decode_value(head, line.data + head.value_start, line.size - head.value_start, run.values));
 }
 
 }  // namespace

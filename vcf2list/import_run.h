@@ -5,7 +5,6 @@
 
 #include "card.h"
 #include "logical_lines.h"
-#include "property_text.h"
 #include "text_file.h"
 #include "value_decoding.h"
 
@@ -21,7 +20,6 @@ struct ImportRun {
 
   LineReader lines;
   ValueBuffers values;
-  char text[kTextRoom];  // the text of the property at hand
   Cards cards;
 };
 

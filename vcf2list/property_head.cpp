@@ -18,13 +18,32 @@ constexpr NamedKind kKinds[] = {
     {"AGENT", PropertyKind::kAgent},
 };
 
+constexpr std::size_t kLongestName = 5;
+
 PropertyKind kind_named(const char* name, std::size_t size) {
+  if (size == 0 || size > kLongestName) {
+    return PropertyKind::kOther;
+  }
+  const char first = to_upper_ascii(name[0]);
   for (const NamedKind& known : kKinds) {
-    if (equals_upper(name, size, known.name)) {
+    if (known.name[0] == first && equals_upper(name, size, known.name)) {
       return known.kind;
     }
   }
   return PropertyKind::kOther;
+}
+
+// The end of the property's name, at the first ";" or ":", or size; and
+// where the name starts, after its group's dot.
+std::size_t name_end(const char* line, std::size_t size, std::size_t& name_start) {
+  name_start = 0;
+  std::size_t at = 0;
+  for (; at < size && line[at] != ';' && line[at] != ':'; ++at) {
+    if (line[at] == '.') {
+      name_start = at + 1;
+    }
+  }
+  return at;
 }
 
 // A parameter value without the quotes around it, if any.
@@ -44,6 +63,12 @@ void note_parameter(const char* text, std::size_t size, std::size_t equals, Prop
     value = text + equals + 1;
     value_size = size - equals - 1;
   }
+  // Only a parameter that starts like ENCODING, CHARSET or QUOTED-PRINTABLE
+  // can change how the value is read.
+  const char first = size > 0 ? to_upper_ascii(text[0]) : '\0';
+  if (first != 'E' && first != 'C' && first != 'Q' && first != '"') {
+    return;
+  }
   unquote(value, value_size);
   const bool bare = equals == size;
   if ((bare || equals_upper(text, equals, "ENCODING")) &&
@@ -56,20 +81,17 @@ void note_parameter(const char* text, std::size_t size, std::size_t equals, Prop
 
 }  // namespace
 
-bool read_head(const char* line, std::size_t size, PropertyHead& head) {
+bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which) {
   head = PropertyHead{};
-  std::size_t at = 0;
-  std::size_t name_start = 0;  // after the group's dot, if any
-  while (at < size && line[at] != ';' && line[at] != ':') {
-    if (line[at] == '.') {
-      name_start = at + 1;
-    }
-    ++at;
-  }
+  std::size_t name_start = 0;
+  std::size_t at = name_end(line, size, name_start);
   if (at == size) {
     return false;
   }
   const PropertyKind kind = kind_named(line + name_start, at - name_start);
+  if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
+    return false;
+  }
   while (line[at] == ';') {
     const std::size_t start = ++at;
     std::size_t equals = 0;

@@ -27,9 +27,15 @@ struct PropertyHead {
   std::size_t value_start = 0;  // just after the colon
 };
 
+enum class Heads {
+  kAll,
+  kThatMatter,  // a property of kind kOther is not read past its name
+};
+
 // Reads the head at the start of a logical line. False when the line holds
 // no colon outside a quoted parameter value, so no value: then the line is
-// no property (or its head goes on past the bytes given).
-bool read_head(const char* line, std::size_t size, PropertyHead& head);
+// no property (or its head goes on past the bytes given); with kThatMatter
+// also for a property of kind kOther.
+bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which = Heads::kAll);
 
 }  // namespace dialsheet

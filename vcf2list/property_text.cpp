@@ -48,8 +48,14 @@ std::size_t trim(char* text, std::size_t size) {
 // Writes the text with escapes undone and line ends as spaces, the spaces
 // around it trimmed; returns its size (never more than size).
 std::size_t write_text(const char* in, std::size_t size, char* out) {
-  std::size_t written = 0;
-  for (std::size_t i = 0; i < size; ++i) {
+  // Most values hold nothing to undo.
+  std::size_t plain = 0;
+  while (plain < size && in[plain] != '\\' && in[plain] != '\r' && in[plain] != '\n') {
+    ++plain;
+  }
+  std::memmove(out, in, plain);
+  std::size_t written = plain;
+  for (std::size_t i = plain; i < size; ++i) {
     char c = in[i];
     if (c == '\\' && i + 1 < size) {
       const char next = in[i + 1];
@@ -100,7 +106,28 @@ std::size_t write_number(const char* value, std::size_t size, char* out) {
 
 }  // namespace
 
-void property_text(PropertyKind kind, const char* value, std::size_t size, char* out) {
+bool has_text(PropertyKind kind, const char* value, std::size_t size) {
+  // In N every component counts, in ORG only the first.
+  const bool components = kind == PropertyKind::kName || kind == PropertyKind::kOrganization;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = value[i];
+    if (c == '\\') {
+      if (i + 1 == size || (value[i + 1] != 'n' && value[i + 1] != 'N')) {
+        return true;
+      }
+      ++i;
+    } else if (c == ';' && components) {
+      if (kind == PropertyKind::kOrganization) {
+        return false;
+      }
+    } else if (!is_space(c) && c != '\r' && c != '\n') {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t property_text(PropertyKind kind, const char* value, std::size_t size, char* out) {
   std::size_t written = 0;
   switch (kind) {
     case PropertyKind::kName:
@@ -119,6 +146,7 @@ void property_text(PropertyKind kind, const char* value, std::size_t size, char*
       break;
   }
   out[written] = '\0';
+  return written;
 }
 
 }  // namespace dialsheet
