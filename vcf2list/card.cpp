@@ -91,7 +91,12 @@ void begin_card(ImportRun& run, bool after_agent) {
   open_card(cards);
 }
 
-bool is_vcard(const char* text, std::size_t size) { return equals_upper(text, size, "VCARD"); }
+// Whether a BEGIN or END is the vCard's; the value is nearly always
+// "VCARD" as it stands, which needs no text made of it.
+bool is_vcard(Cards& cards, PropertyKind kind, const Value& value) {
+  return equals_upper(value.data, value.size, "VCARD") ||
+         equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), "VCARD");
+}
 
 }  // namespace
 
@@ -107,12 +112,12 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
   Card* const card = cards.open > 0 ? &cards.levels[cards.open - 1] : nullptr;
   switch (kind) {
     case PropertyKind::kBegin:
-      if (is_vcard(cards.text, property_text(kind, value.data, value.size, cards.text))) {
+      if (is_vcard(cards, kind, value)) {
         begin_card(run, after_agent);
       }
       break;
     case PropertyKind::kEnd:
-      if (card != nullptr && is_vcard(cards.text, property_text(kind, value.data, value.size, cards.text))) {
+      if (card != nullptr && is_vcard(cards, kind, value)) {
         end_card(run);
       }
       break;

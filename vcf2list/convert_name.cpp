@@ -11,17 +11,26 @@ namespace {
 
 constexpr char kEqualsReference[] = "&#61;";
 
+// Plain ASCII, most of any name and the whole of most numbers, is the same
+// in both.
+bool is_plain(char c, bool escape_equals) {
+  return static_cast<unsigned char>(c) < 0x80 && c != '\0' && c != '&' && (c != '=' || !escape_equals);
+}
+
 void convert(char* dest, const char* source, bool escape_equals) {
-  const std::size_t size = std::strlen(source);
+  std::size_t plain = 0;
+  while (plain < static_cast<std::size_t>(kMaxNameChars) && is_plain(source[plain], escape_equals)) {
+    ++plain;
+  }
+  std::memcpy(dest, source, plain);
+  const std::size_t size = plain + std::strlen(source + plain);
   // Decided for the whole text, not byte by byte: a Windows-1250 pair such
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance.
-  const bool utf8 = is_utf8(source, size);
-  std::size_t at = 0;
-  char* out = dest;
-  for (int chars = 0; chars < kMaxNameChars && at < size; ++chars) {
-    // Plain ASCII, the most of any name or number, is the same in both.
-    const auto byte = static_cast<unsigned char>(source[at]);
-    if (byte < 0x80 && byte != '&' && (byte != '=' || !escape_equals)) {
+  const bool utf8 = plain == size || is_utf8(source + plain, size - plain);
+  std::size_t at = plain;
+  char* out = dest + plain;
+  for (auto chars = static_cast<int>(plain); chars < kMaxNameChars && at < size; ++chars) {
+    if (is_plain(source[at], escape_equals)) {
       *out++ = source[at++];
       continue;
     }

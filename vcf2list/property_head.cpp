@@ -33,17 +33,43 @@ PropertyKind kind_named(const char* name, std::size_t size) {
   return PropertyKind::kOther;
 }
 
+// The bytes a property or group name is made of.
+constexpr bool is_name_byte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+struct NameBytes {
+  bool of[256];
+};
+
+constexpr NameBytes make_name_bytes() {
+  NameBytes bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes.of[c] = is_name_byte(static_cast<unsigned char>(c));
+  }
+  return bytes;
+}
+
+constexpr NameBytes kNameBytes = make_name_bytes();
+
 // The end of the property's name, at the first ";" or ":", or size; and
-// where the name starts, after its group's dot.
+// where the name starts, after its group's dot. Names are short and made of
+// letters, digits and "-", so those are passed over in a tight loop.
 std::size_t name_end(const char* line, std::size_t size, std::size_t& name_start) {
   name_start = 0;
   std::size_t at = 0;
-  for (; at < size && line[at] != ';' && line[at] != ':'; ++at) {
+  for (;;) {
+    while (at < size && kNameBytes.of[static_cast<unsigned char>(line[at])]) {
+      ++at;
+    }
+    if (at == size || line[at] == ';' || line[at] == ':') {
+      return at;
+    }
     if (line[at] == '.') {
       name_start = at + 1;
     }
+    ++at;
   }
-  return at;
 }
 
 // A parameter value without the quotes around it, if any.

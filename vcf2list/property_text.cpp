@@ -32,6 +32,12 @@ Value component(const char* value, std::size_t size, int index) {
   return index == 0 ? Value{value + start, size - start} : Value{value, 0};
 }
 
+// Where c is first found in text, or size.
+std::size_t first_of(const char* text, std::size_t size, char c) {
+  const void* found = std::memchr(text, c, size);
+  return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : size;
+}
+
 // Drops the spaces and tabs around the text in place; returns its size.
 std::size_t trim(char* text, std::size_t size) {
   while (size > 0 && is_space(text[size - 1])) {
@@ -49,10 +55,9 @@ std::size_t trim(char* text, std::size_t size) {
 // around it trimmed; returns its size (never more than size).
 std::size_t write_text(const char* in, std::size_t size, char* out) {
   // Most values hold nothing to undo.
-  std::size_t plain = 0;
-  while (plain < size && in[plain] != '\\' && in[plain] != '\r' && in[plain] != '\n') {
-    ++plain;
-  }
+  std::size_t plain = first_of(in, size, '\\');
+  plain = first_of(in, plain, '\r');
+  plain = first_of(in, plain, '\n');
   std::memmove(out, in, plain);
   std::size_t written = plain;
   for (std::size_t i = plain; i < size; ++i) {
