@@ -57,6 +57,27 @@ constexpr std::array<Character, kHighCharacters> make_index() {
 
 constexpr std::array<Character, kHighCharacters> kIndex = make_index();
 
+// Every letter of the code page lies below U+0300; their bytes are looked up
+// directly, without the search. 0 where the code page has no character.
+constexpr char32_t kDirectEnd = 0x300;
+
+struct DirectBytes {
+  unsigned char byte[kDirectEnd - kFirstHighByte];
+};
+
+constexpr DirectBytes make_direct_bytes() {
+  DirectBytes direct{};
+  for (std::size_t i = 0; i < kHighBytes; ++i) {
+    const char32_t code_point = kHighHalf[i];
+    if (is_character(code_point) && code_point < kDirectEnd) {
+      direct.byte[code_point - kFirstHighByte] = static_cast<unsigned char>(kFirstHighByte + i);
+    }
+  }
+  return direct;
+}
+
+constexpr DirectBytes kDirectBytes = make_direct_bytes();
+
 std::size_t put_reference(char* out, char32_t code_point) {
   char digits[8];
   char* first = digits + sizeof digits;
@@ -186,6 +207,14 @@ std::size_t put_cp1250(char* out, char32_t code_point) {
   if (code_point < kFirstHighByte) {
     out[0] = static_cast<char>(code_point);
     return 1;
+  }
+  if (code_point < kDirectEnd) {
+    const unsigned char byte = kDirectBytes.byte[code_point - kFirstHighByte];
+    if (byte != 0) {
+      out[0] = static_cast<char>(byte);
+      return 1;
+    }
+    return put_reference(out, code_point);
   }
   const Character* found = std::lower_bound(
       kIndex.begin(), kIndex.end(), code_point,

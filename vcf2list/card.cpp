@@ -94,7 +94,9 @@ void begin_card(ImportRun& run, bool after_agent) {
 // Whether a BEGIN or END is the vCard's; the value is nearly always
 // "VCARD" as it stands, which needs no text made of it.
 bool is_vcard(Cards& cards, PropertyKind kind, const Value& value) {
-  return equals_upper(value.data, value.size, "VCARD") ||
+  constexpr char kVcard[] = "VCARD";
+  return (value.size == sizeof kVcard - 1 && std::memcmp(value.data, kVcard, value.size) == 0) ||
+         equals_upper(value.data, value.size, kVcard) ||
          equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), "VCARD");
 }
 

@@ -48,10 +48,12 @@ struct Cards {
 
 void start_cards(Cards& cards);
 
-// One property and its decoded value; kOther for every property (or line)
-// that does not matter, since it still breaks an AGENT's hold on the next
-// BEGIN.
+// One property that matters, with its decoded value.
 void take_property(ImportRun& run, PropertyKind kind, const Value& value);
+
+// A property that does not matter: it still ends an AGENT's hold on the
+// next BEGIN.
+inline void pass_property(Cards& cards) { cards.agent_waits = false; }
 
 // At the end of the input: the cards still open end.
 void end_cards(ImportRun& run);

@@ -9,7 +9,7 @@ namespace {
 void read_property(ImportRun& run, const LogicalLine& line) {
   PropertyHead head;
   if (!read_head(line.data, line.size, head, Heads::kThatMatter)) {
-    take_property(run, PropertyKind::kOther, Value{line.data, 0});
+    pass_property(run.cards);
     return;
   }
   take_property(run, head.kind,

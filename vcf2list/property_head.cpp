@@ -1,5 +1,7 @@
 #include "property_head.h"
 
+#include <cstring>
+
 #include "text_case.h"
 
 namespace dialsheet {
@@ -19,47 +21,70 @@ constexpr NamedKind kKinds[] = {
 };
 
 constexpr std::size_t kLongestName = 5;
+constexpr int kLetters = 26;
 
-PropertyKind kind_named(const char* name, std::size_t size) {
-  if (size == 0 || size > kLongestName) {
-    return PropertyKind::kOther;
-  }
-  const char first = to_upper_ascii(name[0]);
-  for (const NamedKind& known : kKinds) {
-    if (known.name[0] == first && equals_upper(name, size, known.name)) {
-      return known.kind;
-    }
-  }
-  return PropertyKind::kOther;
-}
-
-// The bytes a property or group name is made of.
-constexpr bool is_name_byte(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-}
-
-struct NameBytes {
-  bool of[256];
+// Which entry of kKinds a name of a given size and first letter can only
+// be, plus one; 0 for none. Saves comparing every name on every line.
+struct KindIndex {
+  unsigned char entry[kLongestName + 1][kLetters];
 };
 
-constexpr NameBytes make_name_bytes() {
-  NameBytes bytes{};
-  for (int c = 0; c < 256; ++c) {
-    bytes.of[c] = is_name_byte(static_cast<unsigned char>(c));
+constexpr KindIndex make_kind_index() {
+  KindIndex index{};
+  for (std::size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i) {
+    std::size_t size = 0;
+    while (kKinds[i].name[size] != '\0') {
+      ++size;
+    }
+    index.entry[size][kKinds[i].name[0] - 'A'] = static_cast<unsigned char>(i + 1);
   }
-  return bytes;
+  return index;
 }
 
-constexpr NameBytes kNameBytes = make_name_bytes();
+constexpr KindIndex kKindIndex = make_kind_index();
+
+PropertyKind kind_named(const char* name, std::size_t size) {
+  const auto letter = static_cast<unsigned>(to_upper_ascii(name[0]) - 'A');
+  if (size == 0 || size > kLongestName || letter >= kLetters) {
+    return PropertyKind::kOther;
+  }
+  const unsigned entry = kKindIndex.entry[size][letter];
+  return entry != 0 && equals_upper(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
+                                                                        : PropertyKind::kOther;
+}
+
+// Bytes that a scan of a name or of a parameter passes over without a look.
+constexpr unsigned char kNameByte = 1;
+constexpr unsigned char kPlainParameterByte = 2;
+
+struct ByteClasses {
+  unsigned char of[256];
+};
+
+constexpr ByteClasses make_byte_classes() {
+  ByteClasses classes{};
+  for (int c = 0; c < 256; ++c) {
+    const bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    const bool plain = c != ';' && c != ':' && c != '"' && c != '=';
+    classes.of[c] = static_cast<unsigned char>((name ? kNameByte : 0) | (plain ? kPlainParameterByte : 0));
+  }
+  return classes;
+}
+
+constexpr ByteClasses kBytes = make_byte_classes();
+
+bool is(unsigned char byte_class, char c) {
+  return (kBytes.of[static_cast<unsigned char>(c)] & byte_class) != 0;
+}
 
 // The end of the property's name, at the first ";" or ":", or size; and
-// where the name starts, after its group's dot. Names are short and made of
-// letters, digits and "-", so those are passed over in a tight loop.
+// where the name starts, after its group's dot. Names are made of letters,
+// digits and "-", which the scan passes over in a tight loop.
 std::size_t name_end(const char* line, std::size_t size, std::size_t& name_start) {
   name_start = 0;
   std::size_t at = 0;
   for (;;) {
-    while (at < size && kNameBytes.of[static_cast<unsigned char>(line[at])]) {
+    while (at < size && is(kNameByte, line[at])) {
       ++at;
     }
     if (at == size || line[at] == ';' || line[at] == ':') {
@@ -105,6 +130,8 @@ void note_parameter(const char* text, std::size_t size, std::size_t equals, Prop
   }
 }
 
+constexpr std::size_t kNoEquals = static_cast<std::size_t>(-1);
+
 }  // namespace
 
 bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which) {
@@ -120,21 +147,29 @@ bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads whi
   }
   while (line[at] == ';') {
     const std::size_t start = ++at;
-    std::size_t equals = 0;
-    bool seen_equals = false;
-    bool quoted = false;
-    for (; at < size && (quoted || (line[at] != ';' && line[at] != ':')); ++at) {
+    std::size_t equals = kNoEquals;
+    for (;;) {
+      while (at < size && is(kPlainParameterByte, line[at])) {
+        ++at;
+      }
+      if (at == size) {
+        return false;
+      }
       if (line[at] == '"') {
-        quoted = !quoted;
-      } else if (line[at] == '=' && !seen_equals && !quoted) {
-        equals = at - start;
-        seen_equals = true;
+        // A quoted value hides its ";", ":" and "=".
+        const void* close = std::memchr(line + at + 1, '"', size - at - 1);
+        if (close == nullptr) {
+          return false;
+        }
+        at = static_cast<std::size_t>(static_cast<const char*>(close) - line) + 1;
+      } else if (line[at] == '=') {
+        equals = equals == kNoEquals ? at - start : equals;
+        ++at;
+      } else {
+        break;
       }
     }
-    if (at == size) {
-      return false;
-    }
-    note_parameter(line + start, at - start, seen_equals ? equals : at - start, head);
+    note_parameter(line + start, at - start, equals == kNoEquals ? at - start : equals, head);
   }
   head.kind = kind;
   head.value_start = at + 1;
