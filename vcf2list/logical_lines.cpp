@@ -111,11 +111,18 @@ void skip_one_line_end(LineReader& lines) {
 bool take_in_place(LineReader& lines, LogicalLine& line) {
   const char* const begin = lines.window + lines.start;
   const char* const stop = lines.window + lines.end;
+  if (!lines.started || begin == stop || is_line_end(*begin)) {
+    return false;
+  }
   const char* const end = find_line_end(begin, stop);
   if (end == stop || static_cast<std::size_t>(end - begin) > kLineRoom) {
     return false;
   }
-  const char* next = end;
+  // Mostly one CR LF, then the next line.
+  const char* next = end + 1;
+  if (*end == '\r' && next < stop && *next == '\n') {
+    ++next;
+  }
   while (next < stop && is_line_end(*next)) {
     ++next;
   }
@@ -223,6 +230,9 @@ void open_lines(LineReader& lines, TextReader& input) {
 }
 
 bool next_line(LineReader& lines, LogicalLine& line) {
+  if (take_in_place(lines, line)) {
+    return true;
+  }
   if (!lines.started) {
     read_mark(lines);
   }

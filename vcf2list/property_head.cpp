@@ -43,14 +43,38 @@ constexpr KindIndex make_kind_index() {
 
 constexpr KindIndex kKindIndex = make_kind_index();
 
+constexpr bool names_are_letters() {
+  for (const NamedKind& known : kKinds) {
+    for (const char* c = known.name; *c != '\0'; ++c) {
+      if (*c < 'A' || *c > 'Z') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(names_are_letters(), "is_named compares letters by their case bit");
+
+// Whether name (size bytes) is the upper-case letters of known, in any
+// case. A byte with the case bit set is a small letter only where the
+// letter it stands for is one.
+bool is_named(const char* name, std::size_t size, const char* known) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if ((static_cast<unsigned char>(name[i]) | 0x20U) != (static_cast<unsigned char>(known[i]) | 0x20U)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 PropertyKind kind_named(const char* name, std::size_t size) {
-  const auto letter = static_cast<unsigned>(to_upper_ascii(name[0]) - 'A');
+  const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20U) - 'a';
   if (size == 0 || size > kLongestName || letter >= kLetters) {
     return PropertyKind::kOther;
   }
   const unsigned entry = kKindIndex.entry[size][letter];
-  return entry != 0 && equals_upper(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
-                                                                        : PropertyKind::kOther;
+  return entry != 0 && is_named(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
+                                                                    : PropertyKind::kOther;
 }
 
 // Bytes that a scan of a name or of a parameter passes over without a look.
