@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace dialsheet {
@@ -13,9 +14,15 @@ void refill_reader(TextReader& reader) {
     const std::size_t room = kReadBlock - reader.end;
     std::size_t got = 0;
     if (reader.file != nullptr) {
+      // Cleared first, so that a failure the C library gives no reason for
+      // is never told with an older one.
+      errno = 0;
       got = std::fread(reader.buffer + reader.end, 1, room, reader.file);
       if (got < room) {
-        reader.failed = std::ferror(reader.file) != 0;
+        if (std::ferror(reader.file) != 0) {
+          reader.failed = true;
+          reader.error = errno;
+        }
         reader.source_done = true;
       }
     } else {
@@ -41,12 +48,26 @@ bool write_to_file(void* file, const char* data, std::size_t size) {
   return std::fwrite(data, 1, size, static_cast<std::FILE*>(file)) == size;
 }
 
+// Keeps the first failure's errno: what went wrong first is what the
+// message tells. Each call that may fail clears errno first, so that a
+// failure the C library gives no reason for (a short write on Windows) is
+// never told with an older one.
+void note_failure(TextWriter& writer) {
+  if (!writer.failed) {
+    writer.error = errno;
+  }
+  writer.failed = true;
+}
+
 void flush(TextWriter& writer) {
   if (writer.used == 0) {
     return;
   }
   if (!writer.failed) {
-    writer.failed = !writer.sink(writer.sink_context, writer.buffer, writer.used);
+    errno = 0;
+    if (!writer.sink(writer.sink_context, writer.buffer, writer.used)) {
+      note_failure(writer);
+    }
   }
   writer.used = 0;
 }
@@ -84,6 +105,7 @@ void reset(TextReader& reader) {
   reader.end = 0;
   reader.source_done = false;
   reader.failed = false;
+  reader.error = 0;
   reader.memory_step = 0;
   reader.utf8 = false;
 }
@@ -165,7 +187,13 @@ bool read_text(TextReader& reader, char (&buffer)[kTextSize]) {
 bool close_reader(TextReader& reader) {
   bool ok = !reader.failed;
   if (reader.file != nullptr) {
-    ok = std::fclose(reader.file) == 0 && ok;
+    errno = 0;
+    if (std::fclose(reader.file) != 0) {
+      if (ok) {
+        reader.error = errno;
+      }
+      ok = false;
+    }
     reader.file = nullptr;
   }
   return ok;
@@ -177,6 +205,7 @@ void open_writer(TextWriter& writer, SinkWrite sink, void* context) {
   writer.file = nullptr;
   writer.used = 0;
   writer.failed = false;
+  writer.error = 0;
 }
 
 void open_writer(TextWriter& writer, std::FILE* file) {
@@ -227,11 +256,13 @@ bool close_writer(TextWriter& writer) {
   if (writer.file != nullptr) {
     // A failed write leaves the stream's error state set even when the
     // final flush succeeds, so both are checked.
+    errno = 0;
     if (std::fflush(writer.file) != 0 || std::ferror(writer.file) != 0) {
-      writer.failed = true;
+      note_failure(writer);
     }
+    errno = 0;
     if (std::fclose(writer.file) != 0) {
-      writer.failed = true;
+      note_failure(writer);
     }
     writer.file = nullptr;
   }

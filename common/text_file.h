@@ -34,6 +34,7 @@ struct TextReader {
   std::size_t end = 0;    // one past the last byte in buffer
   bool source_done = false;
   bool failed = false;  // a read failed; reading then ends as at the end of the file
+  int error = 0;        // errno of the failed read or close
   // For tests: at most this many bytes of memory come with one refill, so
   // that the input's reads can end at any point; 0 for as many as fit.
   std::size_t memory_step = 0;
@@ -84,6 +85,7 @@ struct TextWriter {
   char buffer[kWriteBlock];
   std::size_t used = 0;
   bool failed = false;  // the sink failed; later writes are dropped
+  int error = 0;        // errno of the first failed write or close
 };
 
 // Writes to the file, which close_writer closes.

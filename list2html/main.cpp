@@ -1,7 +1,12 @@
 // list2html: builds "DialSheet.html" from the phone list "DialSheet.txt",
 // inside the template "DialSheet0.html" when there is one.
+#include <cerrno>
+
+#include "arguments.h"
+#include "console.h"
 #include "exit_status.h"
 #include "file_open.h"
+#include "page_messages.h"
 #include "page_run.h"
 
 using namespace dialsheet;
@@ -13,35 +18,77 @@ TextReader list;
 TextWriter page;
 TextReader page_template;
 PageRun run;
+Report report;
 
-}  // namespace
-
-int main() {
+// Opens the files, builds the page and closes them again.
+void make_page(PageOutcome& outcome) {
   std::FILE* list_file = open_for_reading(kListFile);
   if (list_file == nullptr) {
-    return kStatusCannotStart;
+    outcome.failure = PageFailure::kOpenList;
+    outcome.error = errno;
+    return;
   }
   std::FILE* page_file = open_for_writing(kPageFile);
   if (page_file == nullptr) {
+    outcome.failure = PageFailure::kCreatePage;
+    outcome.error = errno;
     std::fclose(list_file);
-    return kStatusCannotStart;
+    return;
   }
   open_reader(list, list_file);
   open_writer(page, page_file);
   run.list = &list;
   run.page = &page;
+  // The template is optional: without one the page has the defaults, and
+  // one that cannot be read is left out with a warning.
   if (std::FILE* template_file = open_for_reading(kTemplateFile)) {
     open_reader(page_template, template_file);
     run.page_template = &page_template;
+  } else if (errno != ENOENT) {
+    outcome.template_unreadable = true;
+    outcome.template_error = errno;
   }
 
   build_page(run);
 
-  // The template is optional: a failure reading it only ends it early.
   if (run.page_template != nullptr) {
-    close_reader(page_template);
+    outcome.template_unreadable = !close_reader(page_template);
+    outcome.template_error = page_template.error;
+    outcome.template_without_marker = !run.marker_found;
   }
+  outcome.left_out = run.left_out;
+  outcome.cut_lines = run.cut_lines;
   const bool list_ok = close_reader(list);
   const bool page_ok = close_writer(page);
-  return list_ok && page_ok ? kStatusDone : kStatusFailed;
+  if (!list_ok) {
+    outcome.failure = PageFailure::kReadList;
+    outcome.error = list.error;
+  } else if (!page_ok) {
+    outcome.failure = PageFailure::kWritePage;
+    outcome.error = page.error;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  set_up_standard_output();
+  switch (read_request(argc, argv)) {
+    case Request::kHelp:
+      add_page_usage(report);
+      return finish(report, stdout, kStatusDone);
+    case Request::kVersion:
+      add_version_line(report, kPageProgram);
+      return finish(report, stdout, kStatusDone);
+    case Request::kUnknown:
+      add_unknown_argument_line(report, kPageProgram);
+      add_page_usage(report);
+      return finish(report, stderr, kStatusUsage);
+    case Request::kRun:
+      break;
+  }
+  PageOutcome outcome;
+  make_page(outcome);
+  describe_page_outcome(outcome, report);
+  return finish(report, stderr, page_exit_status(outcome));
 }

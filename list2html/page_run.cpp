@@ -16,11 +16,34 @@ namespace {
 constexpr char kNbsp[] = "\xA0";
 constexpr char kFiller[] = " = ";
 
-// Skips what is left of a line that did not fit its piece.
-void skip_rest_of_line(TextReader& list) {
+// Skips what is left of a line that did not fit its piece; true when more
+// than its line end was left.
+bool skip_rest_of_line(TextReader& list) {
+  bool text_left = false;
   Piece piece{};
-  while (read_piece(list, piece) && !ends_line(piece)) {
+  while (read_piece(list, piece)) {
+    const bool last = ends_line(piece);
+    text_left = text_left || piece.size > (last ? 1U : 0U);
+    if (last) {
+      break;
+    }
   }
+  return text_left;
+}
+
+// The lines from here to the end of the list, a last one without its line
+// end included.
+long count_lines(TextReader& list) {
+  long lines = 0;
+  bool within_line = false;
+  Piece piece{};
+  while (read_piece(list, piece)) {
+    if (!within_line) {
+      ++lines;
+    }
+    within_line = !ends_line(piece);
+  }
+  return lines;
 }
 
 void write_cell(TextWriter& page, const char* text) {
@@ -42,16 +65,19 @@ void write_slot(PageRun& run, int slot) {
 
 void read_entries(PageRun& run) {
   run.count = 0;
+  run.left_out = 0;
+  run.cut_lines = 0;
   std::size_t size = 0;
   while (run.count < kMaxEntries && read_chars(*run.list, run.slots[run.count], kMaxEntryChars, size)) {
     // A line longer than a slot keeps its first characters; the rest of it
     // is not an entry of its own.
     const bool whole_line = size > 0 && run.slots[run.count][size - 1] == '\n';
     ++run.count;
-    if (!whole_line) {
-      skip_rest_of_line(*run.list);
+    if (!whole_line && skip_rest_of_line(*run.list)) {
+      ++run.cut_lines;
     }
   }
+  run.left_out = count_lines(*run.list);
 }
 
 void write_pair(PageRun& run) {

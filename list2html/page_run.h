@@ -21,7 +21,9 @@ struct PageRun {
   int font_size = kDefaultFontSize;
 
   Slot slots[kSlotCount];
-  int count = 0;  // entries read; while the rows are written, pairs still to write
+  int count = 0;       // entries read; while the rows are written, pairs still to write
+  long left_out = 0;   // lines of the list after the page's last entry
+  long cut_lines = 0;  // entries whose line did not fit a slot
   SortWork sort_work;
 
   char entry[kSlotSize];  // the entry being written
@@ -38,7 +40,8 @@ struct PageRun {
 void build_page(PageRun& run);
 
 // Reads up to kMaxEntries entries of the list into the slots, each at most
-// kMaxEntryChars characters of its line.
+// kMaxEntryChars characters of its line, and counts the lines cut there and
+// the lines left out after the last entry.
 void read_entries(PageRun& run);
 
 // Writes the name and number cells of run.entry, and counts the pair as done.

@@ -72,6 +72,68 @@ TEST(ReadEntries, TakesAtMostTheFirst151) {
   EXPECT_EQ(got.back(), "n150=1\n");
 }
 
+struct Counts {
+  int entries;
+  long left_out;
+  long cut_lines;
+  bool operator==(const Counts& other) const {
+    return entries == other.entries && left_out == other.left_out && cut_lines == other.cut_lines;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Counts& counts) {
+  return out << counts.entries << " entries, " << counts.left_out << " left out, " << counts.cut_lines
+             << " cut";
+}
+
+Counts counts_of(const std::string& list) {
+  static TextReader reader;
+  static PageRun run;
+  run = PageRun{};
+  open_reader(reader, list.data(), list.size());
+  choose_encoding(reader);
+  run.list = &reader;
+  read_entries(run);
+  return {run.count, run.left_out, run.cut_lines};
+}
+
+std::string lines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line;
+  return text;
+}
+
+TEST(ReadEntries, CountsWhatDoesNotFitThePage) {
+  const std::string text151(151, 'a');
+  std::string utf8_151;  // 151 letters saved as UTF-8, 302 bytes
+  for (int i = 0; i < 151; ++i) utf8_151 += "\xC4\x8D";
+  struct Case {
+    std::string list;
+    Counts want;
+    const char* note;
+  } cases[] = {
+      {lines(151, "a=1\n"), {151, 0, 0}, "a full page leaves nothing out"},
+      {lines(152, "a=1\n"), {151, 1, 0}, "the 152nd line is left out"},
+      {lines(200, "a=1\n"), {151, 49, 0}, "every line after the 151st is counted"},
+      {lines(151, "a=1\n") + std::string(600, 'x') + "\nb\n",
+       {151, 2, 0},
+       "a long line left out counts once"},
+      {lines(151, "a=1\n") + "\n", {151, 1, 0}, "an empty line left out counts like an entry"},
+      {text151 + "\n", {1, 0, 0}, "151 characters and the line end: only the line end is dropped"},
+      {text151, {1, 0, 0}, "151 characters at the end of the list"},
+      {text151 + "b\n" + text151 + "\r\n", {2, 0, 1}, "152 characters are cut, CR LF is a line end"},
+      {std::string(600, 'x') + "\n" + std::string(300, 'y'), {2, 0, 2}, "lines over several pieces"},
+      {utf8_151 + "\n" + utf8_151 + "\xC4\x8D\n", {2, 0, 1}, "characters count, not bytes"},
+      {lines(151, text151 + "b\n") + text151 + "b\n",
+       {151, 1, 151},
+       "cut lines are counted on the page only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(counts_of(c.list), c.want);
+  }
+}
+
 std::string pair_of(const char* entry) {
   static TextWriter writer;
   static PageRun run;

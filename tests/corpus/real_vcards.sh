@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Every real vCard file of the corpus beside the source tree goes the whole
 # road, each in a fresh folder: vcf2list, then list2html. Both exit 0 and
-# print nothing, the folder then holds the vCard, the list and the page, and
-# the page ends as every page does. With a folder of Windows programs given,
-# they go the same road under wine and must leave the same list and page,
-# their CR LF line ends read as LF.
+# print at most warnings, the folder then holds the vCard, the list and the
+# page, and the page ends as every page does. With a folder of Windows
+# programs given, they go the same road under wine and must leave the same
+# list and page, their CR LF line ends read as LF, and print the same.
 #
 #   real_vcards.sh VCF2LIST LIST2HTML CORPUS [WINDOWS_BIN]
 #
@@ -73,20 +73,22 @@ while IFS= read -r -d '' file; do
   [ "$status" -eq 0 ] || fail "vcf2list exited with $status"
   status=$(run_in "$folder" "$list2html")
   [ "$status" -eq 0 ] || fail "list2html exited with $status"
-  [ ! -s "$folder.out" ] || fail "the programs printed: $(head -c 200 "$folder.out")"
+  if grep -q -v -e '^vcf2list: ' -e '^list2html: ' "$folder.out"; then
+    fail "the programs printed: $(head -c 200 "$folder.out")"
+  fi
   left=$(find "$folder" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')
   [ "$left" = "DialSheet.html DialSheet.txt Import.vcf" ] || fail "the folder holds: $left"
   [ "$(tail -c 14 "$folder/DialSheet.html" 2>/dev/null)" = "</body></html>" ] ||
     fail "the page does not end with </body></html>"
 
   if [ -n "$windows" ]; then
-    # wine's own messages (a first start, say) are not the programs'.
     win=$(mktemp -d "$scratch/windows-XXXXXX")
     cp "$file" "$win/Import.vcf"
     status=$(run_in "$win" wine "$windows/vcf2list.exe")
     [ "$status" -eq 0 ] || fail "vcf2list.exe exited with $status"
     status=$(run_in "$win" wine "$windows/list2html.exe")
     [ "$status" -eq 0 ] || fail "list2html.exe exited with $status"
+    cmp -s "$win.out" "$folder.out" || fail "under wine the programs printed: $(head -c 200 "$win.out")"
     for name in DialSheet.txt DialSheet.html; do
       if [ ! -f "$win/$name" ]; then
         fail "no $name under wine"

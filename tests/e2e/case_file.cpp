@@ -34,8 +34,15 @@ void read_steps(const fs::path& file, Case& c) {
       continue;
     }
     if (verb == "run") {
+      // run PROGRAM [ARGUMENT...] STATUS
       Run run{};
-      if (!(words >> run.program >> run.status)) malformed(file, line);
+      std::vector<std::string> rest;
+      for (std::string word; words >> word;) rest.push_back(word);
+      if (rest.size() < 2) malformed(file, line);
+      run.program = rest.front();
+      run.arguments.assign(rest.begin() + 1, rest.end() - 1);
+      std::istringstream status(rest.back());
+      if (!(status >> run.status) || !status.eof()) malformed(file, line);
       c.runs.push_back(run);
     } else if (verb == "folder") {
       std::string name;
@@ -52,6 +59,8 @@ void read_steps(const fs::path& file, Case& c) {
       if (!(words >> c.open_file_limit)) malformed(file, line);
     } else if (verb == "linux-only") {
       c.linux_only = true;
+    } else if (verb == "input-terminal") {
+      c.input_terminal = true;
     } else {
       malformed(file, line);
     }
@@ -70,12 +79,24 @@ std::vector<Case> read_cases(const std::string& root) {
     Case c;
     c.name = fs::relative(dir.path(), root).generic_string();
     read_steps(dir.path() / "run", c);
+    bool wine_stderr_given = false;
     for (const auto& entry : fs::directory_iterator(dir.path())) {
       const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "run") {
+      if (!entry.is_regular_file() || name == "run") {
+        continue;
+      }
+      if (name == "expect-stdout") {
+        c.expected_stdout = read_bytes(entry.path());
+      } else if (name == "expect-stderr") {
+        c.expected_stderr = read_bytes(entry.path());
+      } else if (name == "expect-stderr-wine") {
+        c.expected_stderr_wine = read_bytes(entry.path());
+        wine_stderr_given = true;
+      } else {
         c.inputs[name] = read_bytes(entry.path());
       }
     }
+    if (!wine_stderr_given) c.expected_stderr_wine = c.expected_stderr;
     if (fs::is_directory(dir.path() / "expect")) {
       for (const auto& entry : fs::directory_iterator(dir.path() / "expect")) {
         c.expected[entry.path().filename().string()] = read_bytes(entry.path());

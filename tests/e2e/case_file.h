@@ -1,5 +1,9 @@
 // One end-to-end case: a folder holding the input files, an "expect" folder
 // with the files the runs must leave, and a "run" file with the steps.
+// "expect-stdout" and "expect-stderr" beside them hold what the runs print,
+// all runs together; without them the runs must print nothing. Where wine
+// cannot give a Windows program the reason Linux gives (it has no limit on
+// file sizes of its own), "expect-stderr-wine" holds what it prints there.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +15,8 @@ namespace e2e {
 
 struct Run {
   std::string program;  // "list2html" or "vcf2list"
-  int status;           // expected exit status; -1 is written as 255
+  std::vector<std::string> arguments;
+  int status;  // expected exit status; -1 is written as 255
 };
 
 struct Case {
@@ -19,11 +24,15 @@ struct Case {
   std::vector<Run> runs;
   std::map<std::string, std::string> inputs;    // file name -> bytes
   std::map<std::string, std::string> expected;  // file name -> bytes, the files the runs write
-  std::vector<std::string> folders;             // names made as empty folders
-  std::map<std::string, std::string> links;     // name -> link target
-  long file_size_limit = -1;                    // bytes, or -1
+  std::string expected_stdout;                  // what the runs print, the same on every platform
+  std::string expected_stderr;
+  std::string expected_stderr_wine;          // the same as expected_stderr unless the case says otherwise
+  std::vector<std::string> folders;          // names made as empty folders
+  std::map<std::string, std::string> links;  // name -> link target
+  long file_size_limit = -1;                 // bytes, or -1
   long open_file_limit = -1;
   bool linux_only = false;
+  bool input_terminal = false;  // standard input is a terminal, with Enter typed ahead
 };
 
 // The whole file, byte for byte; empty when it cannot be read.

@@ -1,13 +1,16 @@
 // Runs the built programs on each case in a fresh temporary folder and
-// checks the exit statuses and, byte for byte, the files left behind.
+// checks the exit statuses, what they print and, byte for byte, the files
+// left behind.
 //
 //   e2e_runner [--bin DIR] [--cases DIR] [--platform linux|windows] [gtest flags]
 //
 // By default the programs of this build run on the cases of this source
 // tree. On "windows" the programs are DIR/NAME.exe run under wine; the files
-// they write end their lines with CR LF.
+// they write end their lines with CR LF; what they print is the same bytes
+// as on Linux.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,26 +75,82 @@ std::string first_difference(const std::string& want, const std::string& got) {
   return message.str();
 }
 
-int run_program(const e2e::Case& c, const e2e::Run& run, const fs::path& folder, const fs::path& logs) {
+// What a program printed. Read through pipes, so that a case's limit on the
+// size of files it writes does not cut it.
+struct Printed {
+  std::string out;
+  std::string err;
+};
+
+// Reads what the program prints while it runs, and what is left in the
+// pipes once it has ended; returns its wait status. It does not wait for
+// the pipes' ends, which a helper process of wine may hold open. With a
+// terminal, Enter is typed on it again and again, so that a program that
+// waits for Enter shows its prompt and ends instead of hanging.
+int read_until_exit(pid_t pid, int out, int err, int terminal, Printed& printed) {
+  const int fds[2] = {out, err};
+  std::string* const texts[2] = {&printed.out, &printed.err};
+  for (int fd : fds) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  auto drain = [&] {
+    for (int i = 0; i < 2; ++i) {
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = read(fds[i], buffer, sizeof buffer)) > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(got));
+      }
+    }
+  };
+  int status = 0;
+  for (;;) {
+    pollfd ready[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+    poll(ready, 2, 10);
+    drain();
+    if (terminal >= 0) {
+      char typed[256];
+      while (read(terminal, typed, sizeof typed) > 0) {
+      }
+      if (write(terminal, "\r", 1) != 1) {
+      }
+    }
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  }
+  drain();
+  close(out);
+  close(err);
+  return status;
+}
+
+// A terminal for a program's standard input; returns its controlling side,
+// or -1, and sets name to the side the program opens.
+int open_terminal(std::string& name) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || ptsname(master) == nullptr) return -1;
+  name = ptsname(master);
+  return master;
+}
+
+int run_program(const e2e::Case& c, const e2e::Run& run, const fs::path& folder, Printed& printed) {
   std::vector<std::string> args;
   if (options.windows) {
     args = {"wine", (fs::path(options.bin) / (run.program + ".exe")).string()};
   } else {
     args = {(fs::path(options.bin) / run.program).string()};
   }
+  args.insert(args.end(), run.arguments.begin(), run.arguments.end());
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return -1;
+  std::string input = "/dev/null";
+  const int terminal = c.input_terminal ? open_terminal(input) : -1;
+  if (c.input_terminal && terminal < 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(120);
-    const int out = open((logs / "stdout").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const int err = open((logs / "stderr").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const int in = open("/dev/null", O_RDONLY);
-    if (out < 0 || err < 0 || in < 0) _exit(121);
+    const int in = open(input.c_str(), O_RDONLY | O_NOCTTY);
+    if (in < 0) _exit(121);
     dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    close(in);
-    close(out);
-    close(err);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
     // Only the three standard streams are open, whatever the test driver
     // left open, so that a limit on open files means the same every time.
     for (int fd = 3; fd < 1024; ++fd) {
@@ -112,8 +171,10 @@ int run_program(const e2e::Case& c, const e2e::Run& run, const fs::path& folder,
     execvp(argv[0], argv.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
+  close(out[1]);
+  close(err[1]);
+  const int status = read_until_exit(pid, out[0], err[0], terminal, printed);
+  if (terminal >= 0) close(terminal);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -129,23 +190,21 @@ class CaseTest : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path root = pattern;
     const fs::path folder = root / "work";
-    const fs::path logs = root / "logs";
     fs::create_directories(folder);
-    fs::create_directories(logs);
 
     for (const auto& [name, bytes] : case_.inputs) write_bytes(folder / name, bytes);
     for (const auto& name : case_.folders) fs::create_directory(folder / name);
     for (const auto& [name, target] : case_.links) fs::create_symlink(target, folder / name);
 
+    Printed printed;
     for (const e2e::Run& run : case_.runs) {
       SCOPED_TRACE(run.program);
-      EXPECT_EQ(run_program(case_, run, folder, logs), run.status);
+      EXPECT_EQ(run_program(case_, run, folder, printed), run.status);
     }
     check_folder(folder);
-    EXPECT_EQ(e2e::read_bytes(logs / "stdout"), "") << "the programs print nothing";
-    if (!options.windows) {
-      EXPECT_EQ(e2e::read_bytes(logs / "stderr"), "") << "the programs print nothing";
-    }
+    EXPECT_EQ(printed.out, case_.expected_stdout) << "standard output";
+    EXPECT_EQ(printed.err, options.windows ? case_.expected_stderr_wine : case_.expected_stderr)
+        << "standard error";
     if (!HasFailure()) fs::remove_all(root);
   }
 

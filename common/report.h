@@ -1,0 +1,46 @@
+// What a program tells its user: a few lines of plain ASCII, built in
+// memory and printed at the end of the run in one go.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+
+namespace dialsheet {
+
+// Room for the longest thing a program prints: its usage, or all of its
+// warnings at once. Text beyond it is dropped, never written past the end.
+constexpr std::size_t kReportSize = 2048;
+
+struct Report {
+  char text[kReportSize];
+  std::size_t size = 0;
+};
+
+// Room for a count as decimal text: up to 20 digits, a sign and the NUL.
+constexpr std::size_t kCountSize = 24;
+
+// Appends the parts and a line end.
+void add_line(Report& report, std::initializer_list<const char*> parts);
+
+// Appends text as it stands, line ends included.
+void add_text(Report& report, const char* text);
+
+// count as decimal text, in a buffer of kCountSize.
+const char* count_text(long count, char (&buffer)[kCountSize]);
+
+// Why something failed, in our own words for an errno value, so that the
+// text is the same whichever C library the program runs on.
+const char* reason_text(int error);
+
+// "PROGRAM (DialSheet) VERSION".
+void add_version_line(Report& report, const char* program);
+
+// The line that comes before the usage when an argument is not known.
+void add_unknown_argument_line(Report& report, const char* program);
+
+// Writes the report to the stream; false when nothing was written because
+// it is empty.
+bool print_report(const Report& report, std::FILE* stream);
+
+}  // namespace dialsheet

@@ -1,0 +1,32 @@
+// What list2html tells its user: how the run went, as the run's outcome
+// says, and its usage.
+#pragma once
+
+#include "report.h"
+
+namespace dialsheet {
+
+constexpr char kPageProgram[] = "list2html";
+
+// The step that failed; the first one, when several did.
+enum class PageFailure { kNone, kOpenList, kCreatePage, kReadList, kWritePage };
+
+struct PageOutcome {
+  PageFailure failure = PageFailure::kNone;
+  int error = 0;                     // errno of the failure
+  long left_out = 0;                 // lines of the list beyond the page's entries
+  long cut_lines = 0;                // entries cut short at the entry's limit
+  bool template_unreadable = false;  // the template exists but could not be read to its end
+  int template_error = 0;
+  bool template_without_marker = false;  // read, but the table went after all of it
+};
+
+// Describes the outcome: one line for a failure, else a warning (one or two
+// lines) for each thing the user should know; nothing for a clean run.
+void describe_page_outcome(const PageOutcome& outcome, Report& report);
+
+int page_exit_status(const PageOutcome& outcome);
+
+void add_page_usage(Report& report);
+
+}  // namespace dialsheet

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "arguments.h"
+#include "console.h"
+#include "exit_status.h"
+#include "import_messages.h"
+#include "page_messages.h"
+#include "report.h"
+
+namespace dialsheet {
+namespace {
+
+std::string text_of(const Report& report) { return std::string(report.text, report.size); }
+
+std::string page_text(const PageOutcome& outcome) {
+  static Report report;
+  report = Report{};
+  describe_page_outcome(outcome, report);
+  return text_of(report);
+}
+
+std::string import_text(const ImportOutcome& outcome) {
+  static Report report;
+  report = Report{};
+  describe_import_outcome(outcome, report);
+  return text_of(report);
+}
+
+TEST(Report, KeepsToItsRoom) {
+  static Report report;
+  const std::string long_text(kReportSize + 100, 'x');
+  add_line(report, {"a", "b"});
+  add_text(report, long_text.c_str());
+  add_line(report, {"more"});
+  EXPECT_EQ(report.size, kReportSize);
+  EXPECT_EQ(text_of(report), "ab\n" + long_text.substr(0, kReportSize - 3));
+}
+
+TEST(Report, CountText) {
+  char buffer[kCountSize];
+  EXPECT_STREQ(count_text(0, buffer), "0");
+  EXPECT_STREQ(count_text(151, buffer), "151");
+  EXPECT_STREQ(count_text(-1, buffer), "-1");
+  EXPECT_STREQ(count_text(2147483647L, buffer), "2147483647");
+}
+
+TEST(Report, ReasonsInOurOwnWords) {
+  struct Case {
+    int error;
+    const char* want;
+  } cases[] = {
+      {ENOENT, "No such file or directory"},
+      {EACCES, "Access denied"},
+      {EPERM, "Access denied"},
+      {EISDIR, "It is a folder"},
+      {ENOSPC, "The disk is full"},
+      {EFBIG, "The file has grown too large"},
+      {EMFILE, "Too many files are open"},
+      {EIO, "The disk or device reported an error"},
+      {0, "Unexpected error"},
+      {EDOM, "Unexpected error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_STREQ(reason_text(c.error), c.want);
+  }
+}
+
+TEST(Arguments, OnlyHelpAndVersionAreKnown) {
+  struct Case {
+    std::vector<const char*> argv;
+    Request want;
+    const char* note;
+  } cases[] = {
+      {{"vcf2list"}, Request::kRun, "no argument: the program's work"},
+      {{}, Request::kRun, "not even the program's name"},
+      {{"vcf2list", "--help"}, Request::kHelp, "--help"},
+      {{"vcf2list", "-h"}, Request::kHelp, "-h"},
+      {{"vcf2list", "/?"}, Request::kHelp, "/? as on Windows"},
+      {{"vcf2list", "--version"}, Request::kVersion, "--version"},
+      {{"vcf2list", "C:\\Users\\eva\\Contacts.vcf"}, Request::kUnknown, "a file dropped onto the program"},
+      {{"vcf2list", "--HELP"}, Request::kUnknown, "case matters"},
+      {{"vcf2list", "-help"}, Request::kUnknown, "one dash"},
+      {{"vcf2list", ""}, Request::kUnknown, "an empty argument"},
+      {{"vcf2list", "--help", "--version"}, Request::kUnknown, "two arguments"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(read_request(static_cast<int>(c.argv.size()), c.argv.data()), c.want);
+  }
+}
+
+TEST(ConsoleWindow, WaitsOnlyInAWindowOfItsOwnWithSomethingToRead) {
+  struct Case {
+    ConsoleFacts facts;
+    bool printed;
+    bool want;
+    const char* note;
+  } cases[] = {
+      {{true, false, 1, true}, true, true, "started from Explorer, with a message"},
+      {{true, false, 1, true}, false, false, "started from Explorer, nothing to read"},
+      {{true, false, 2, true}, true, false, "started from a prompt or a script"},
+      {{true, false, 3, true}, true, false, "started from a script run in a prompt"},
+      {{true, false, 1, false}, true, false, "standard input redirected"},
+      {{true, false, 0, false}, true, false, "no console at all"},
+      {{true, false, 0, true}, true, false, "the process list cannot be read"},
+      {{true, true, 1, true}, true, false, "under wine, started from a terminal"},
+      {{false, false, 1, true}, true, false, "never on Linux"},
+      {ConsoleFacts{}, true, false, "what Linux reports"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(should_wait(c.facts, c.printed), c.want);
+  }
+}
+
+TEST(PageMessages, FailuresAreOneLine) {
+  struct Case {
+    PageFailure failure;
+    int error;
+    std::string want;
+    int status;
+  } cases[] = {
+      {PageFailure::kOpenList, ENOENT,
+       "list2html: cannot open DialSheet.txt: No such file or directory; run vcf2list first, or write the "
+       "list "
+       "yourself\n",
+       kStatusCannotStart},
+      {PageFailure::kOpenList, EISDIR,
+       "list2html: cannot open DialSheet.txt: It is a folder; check that DialSheet.txt is a file you may "
+       "read\n",
+       kStatusCannotStart},
+      {PageFailure::kCreatePage, EACCES,
+       "list2html: cannot create DialSheet.html: Access denied; check that the folder may be written to and "
+       "DialSheet.html is not in use\n",
+       kStatusCannotStart},
+      {PageFailure::kReadList, EIO,
+       "list2html: cannot read DialSheet.txt: The disk or device reported an error; DialSheet.html is "
+       "incomplete, "
+       "check DialSheet.txt and run list2html again\n",
+       kStatusFailed},
+      {PageFailure::kWritePage, ENOSPC,
+       "list2html: cannot write DialSheet.html: The disk is full; DialSheet.html is incomplete, check the "
+       "disk and "
+       "run list2html again\n",
+       kStatusFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    PageOutcome outcome;
+    outcome.failure = c.failure;
+    outcome.error = c.error;
+    // A failure says only what failed, whatever else the run noticed.
+    outcome.left_out = 3;
+    outcome.template_without_marker = true;
+    EXPECT_EQ(page_text(outcome), c.want);
+    EXPECT_EQ(page_exit_status(outcome), c.status);
+  }
+}
+
+TEST(PageMessages, Warnings) {
+  const std::string left_out_advice =
+      "list2html: delete the entries you do not need from DialSheet.txt, or split the list over two "
+      "folders\n";
+  const std::string marker_warning =
+      "list2html: DialSheet0.html holds no marker <DIALSHEET ...>, so the table comes after all of its text\n"
+      "list2html: put a marker such as <DIALSHEET COLS=3 FONT=12> on a line of its own where the table "
+      "belongs\n";
+  struct Case {
+    PageOutcome outcome;
+    std::string want;
+    const char* note;
+  } cases[] = {
+      {{}, "", "a clean run prints nothing"},
+      {{PageFailure::kNone, 0, 1},
+       "list2html: DialSheet.txt has 152 entries but a page holds 151; the last line of the list is not on "
+       "the "
+       "page\n" +
+           left_out_advice,
+       "one entry left out"},
+      {{PageFailure::kNone, 0, 49},
+       "list2html: DialSheet.txt has 200 entries but a page holds 151; the last 49 lines of the list are not "
+       "on "
+       "the page\n" +
+           left_out_advice,
+       "many left out"},
+      {{PageFailure::kNone, 0, 0, 1},
+       "list2html: 1 line of DialSheet.txt is longer than 151 characters and was cut short on the page\n"
+       "list2html: shorten that name or number in DialSheet.txt\n",
+       "one line cut"},
+      {{PageFailure::kNone, 0, 0, 2},
+       "list2html: 2 lines of DialSheet.txt are longer than 151 characters and were cut short on the page\n"
+       "list2html: shorten those names or numbers in DialSheet.txt\n",
+       "lines cut"},
+      {{PageFailure::kNone, 0, 0, 0, true, EACCES},
+       "list2html: cannot read DialSheet0.html: Access denied; the page has the table but not all of the "
+       "template\n"
+       "list2html: check that DialSheet0.html is a file you may read\n",
+       "template unreadable"},
+      {{PageFailure::kNone, 0, 0, 0, true, EIO, true},
+       "list2html: cannot read DialSheet0.html: The disk or device reported an error; the page has the table "
+       "but not all of the template\n"
+       "list2html: check that DialSheet0.html is a file you may read\n",
+       "a template cut short by a failed read may lack its marker: the failure is what counts"},
+      {{PageFailure::kNone, 0, 0, 0, false, 0, true}, marker_warning, "template without marker"},
+      {{PageFailure::kNone, 0, 2, 1, false, 0, true},
+       "list2html: DialSheet.txt has 153 entries but a page holds 151; the last 2 lines of the list are not "
+       "on "
+       "the page\n" +
+           left_out_advice +
+           "list2html: 1 line of DialSheet.txt is longer than 151 characters and was cut short on the page\n"
+           "list2html: shorten that name or number in DialSheet.txt\n" +
+           marker_warning,
+       "every warning, in order"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(page_text(c.outcome), c.want);
+    EXPECT_EQ(page_exit_status(c.outcome), kStatusDone);
+  }
+}
+
+TEST(ImportMessages, FailuresAreOneLine) {
+  struct Case {
+    ImportFailure failure;
+    int error;
+    ListFate list;
+    std::string want;
+    int status;
+  } cases[] = {
+      {ImportFailure::kOpenVcard, ENOENT, ListFate::kNotMade,
+       "vcf2list: cannot open Import.vcf: No such file or directory; export your contacts as a vCard file "
+       "and "
+       "save it in this folder as Import.vcf\n",
+       kStatusCannotStart},
+      {ImportFailure::kOpenVcard, EACCES, ListFate::kNotMade,
+       "vcf2list: cannot open Import.vcf: Access denied; check that Import.vcf is a file you may read\n",
+       kStatusCannotStart},
+      {ImportFailure::kCreateList, EROFS, ListFate::kNotMade,
+       "vcf2list: cannot create DialSheet.txt: The disk is read-only; check that the folder may be written "
+       "to\n",
+       kStatusCannotStart},
+      {ImportFailure::kReadVcard, EIO, ListFate::kNotMade,
+       "vcf2list: cannot read Import.vcf: The disk or device reported an error; no list was made, check "
+       "Import.vcf and run vcf2list again\n",
+       kStatusFailed},
+      {ImportFailure::kReadVcard, EIO, ListFate::kKept,
+       "vcf2list: cannot read Import.vcf: The disk or device reported an error; DialSheet.txt was left as it "
+       "was, check Import.vcf and run vcf2list again\n",
+       kStatusFailed},
+      {ImportFailure::kWriteList, ENOSPC, ListFate::kNotMade,
+       "vcf2list: cannot write DialSheet.txt: The disk is full; no list was made, check the disk and run "
+       "vcf2list again\n",
+       kStatusFailed},
+      {ImportFailure::kWriteList, ENOSPC, ListFate::kIncomplete,
+       "vcf2list: cannot write DialSheet.txt: The disk is full; DialSheet.txt is incomplete, delete it, "
+       "check "
+       "the disk and run vcf2list again\n",
+       kStatusFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    ImportOutcome outcome;
+    outcome.failure = c.failure;
+    outcome.error = c.error;
+    outcome.list = c.list;
+    outcome.empty_names = 2;
+    EXPECT_EQ(import_text(outcome), c.want);
+    EXPECT_EQ(import_exit_status(outcome), c.status);
+  }
+}
+
+TEST(ImportMessages, Warnings) {
+  struct Case {
+    ImportOutcome outcome;
+    std::string want;
+    const char* note;
+  } cases[] = {
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 0}, "", "a clean run prints nothing"},
+      {{ImportFailure::kNone, 0, ListFate::kKept},
+       "vcf2list: DialSheet.txt already exists, so it was kept as it was and Import.vcf was not read\n"
+       "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
+       "an existing list kept"},
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 0, 0},
+       "vcf2list: Import.vcf holds no telephone number, so DialSheet.txt is empty\n"
+       "vcf2list: check that Import.vcf is a vCard export of your contacts, then delete DialSheet.txt and "
+       "run "
+       "vcf2list again\n",
+       "no telephone at all"},
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 1},
+       "vcf2list: 1 entry of DialSheet.txt has no name: its line starts with \"=\"\n"
+       "vcf2list: write the names into DialSheet.txt with a text editor\n",
+       "one empty name"},
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 3},
+       "vcf2list: 3 entries of DialSheet.txt have no name: their lines start with \"=\"\n"
+       "vcf2list: write the names into DialSheet.txt with a text editor\n",
+       "every name empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(import_text(c.outcome), c.want);
+    EXPECT_EQ(import_exit_status(c.outcome), kStatusDone);
+  }
+}
+
+TEST(Usage, FitsTheReportAndNamesTheFiles) {
+  static Report page_usage;
+  static Report import_usage;
+  add_page_usage(page_usage);
+  add_import_usage(import_usage);
+  for (const Report* usage : {&page_usage, &import_usage}) {
+    const std::string text = text_of(*usage);
+    EXPECT_LT(usage->size, kReportSize);
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_NE(text.find("DialSheet.txt"), std::string::npos);
+    for (char c : text) {
+      EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "plain ASCII";
+    }
+  }
+  EXPECT_NE(text_of(import_usage).find("as Import.vcf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dialsheet
