@@ -103,3 +103,23 @@ check_nothing_ran() {
     fail "a contact's text became an element: $(grep -o -i -e '<script[^>]*>' -e '<img[^>]*>' "$1")"
   fi
 }
+
+# print_to_pdf PDF: prints the page in the work folder as docs/print-pdf
+# does, on the paper its @page rule asks for.
+print_to_pdf() {
+  CHROMIUM=$browser "$root/docs/print-pdf" "$work/DialSheet.html" "$1" >/dev/null
+}
+
+# check_one_a4_page PDF: the PDF holds exactly one page, of A4 paper.
+check_one_a4_page() {
+  local pages boxes
+  # Chromium writes the page tree uncompressed, so it can be read from the
+  # file's bytes; the root of the tree holds the largest count.
+  pages=$(grep -a -o '/Count [0-9]*' "$1" | awk '$2 > n { n = $2 } END { print n }')
+  [ "$pages" = 1 ] || fail "the PDF has ${pages:-no} pages, want 1"
+  boxes=$(grep -a -o '/MediaBox *\[[^]]*\]' "$1" | tr -d '[]' | awk '{ print $4, $5 }')
+  [ -n "$boxes" ] || fail "the PDF has no page size"
+  # A4 is 595 x 842 points.
+  echo "$boxes" | awk '{ if (($1 - 595) ^ 2 > 1 || ($2 - 842) ^ 2 > 1) { print "page size " $1 " x " $2 ", want A4"; exit 1 } }' >&2 ||
+    fail "the page is not A4"
+}
