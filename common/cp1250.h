@@ -40,7 +40,8 @@ char32_t cp1250_code_point(unsigned char byte);
 
 // The length of the reference at the front of data: "&#" and 1 to 7 decimal
 // digits, or "&#x" or "&#X" and 1 to 6 hex digits, then ";". 0 when there is
-// none. Sets code_point to the number it names.
+// none. Sets code_point to the number it names. Reads no further than a NUL,
+// so a text may pass kMaxReferenceSize for size.
 std::size_t reference_size(const char* data, std::size_t size, char32_t& code_point);
 
 }  // namespace dialsheet

@@ -1,5 +1,6 @@
 #include "text_chars.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cp1250.h"
@@ -38,6 +39,25 @@ std::size_t check_utf8(const TextReader& reader, Verdict& verdict) {
   }
   return at;
 }
+
+// Bytes that stand for themselves: all but the LF and CR of a line end and
+// the "&" that may start a reference, and in UTF-8 the bytes of characters
+// beyond ASCII.
+struct PlainBytes {
+  bool cp1250[256];
+  bool utf8[256];
+};
+
+constexpr PlainBytes make_plain_bytes() {
+  PlainBytes plain{};
+  for (int byte = 0; byte < 256; ++byte) {
+    plain.cp1250[byte] = byte != '\n' && byte != '\r' && byte != '&';
+    plain.utf8[byte] = plain.cp1250[byte] && byte < 0x80;
+  }
+  return plain;
+}
+
+constexpr PlainBytes kPlain = make_plain_bytes();
 
 }  // namespace
 
@@ -82,8 +102,22 @@ bool read_chars(TextReader& reader, char* out, std::size_t max_chars, std::size_
   if (in == stop) {
     return false;
   }
+  const bool* const plain = reader.utf8 ? kPlain.utf8 : kPlain.cp1250;
   char* o = out;
   for (std::size_t chars = 0; chars < max_chars && in < stop; ++chars) {
+    // A run of plain bytes, most of any text, goes in one copy.
+    const std::size_t most = std::min(max_chars - chars, static_cast<std::size_t>(stop - in));
+    std::size_t run = 0;
+    while (run < most && plain[static_cast<unsigned char>(in[run])]) {
+      ++run;
+    }
+    std::memcpy(o, in, run);
+    o += run;
+    in += run;
+    chars += run;
+    if (chars == max_chars || in == stop) {
+      break;
+    }
     const auto left = static_cast<std::size_t>(stop - in);
     if (*in == '\n' || (*in == '\r' && left > 1 && in[1] == '\n')) {
       *o++ = '\n';

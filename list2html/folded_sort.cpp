@@ -46,17 +46,16 @@ int compare_keys(const SortKey& a, const SortKey& b) {
 unsigned char fold_byte(unsigned char byte) { return kFold[byte]; }
 
 void make_sort_key(const char* text, SortKey& key) {
-  const std::size_t size = std::strlen(text);
-  std::size_t at = 0;
   std::size_t units = 0;
-  while (at < size && units < kMaxEntryChars) {
+  while (*text != '\0' && units < kMaxEntryChars) {
     char32_t code_point = 0;
-    const std::size_t reference = reference_size(text + at, size - at, code_point);
+    // The text's NUL ends a reference's digits as well as any other byte.
+    const std::size_t reference = *text == '&' ? reference_size(text, kMaxReferenceSize, code_point) : 0;
     if (reference != 0) {
       key[units++] = kReferenceKey + code_point;
-      at += reference;
+      text += reference;
     } else {
-      key[units++] = fold_byte(static_cast<unsigned char>(text[at++]));
+      key[units++] = fold_byte(static_cast<unsigned char>(*text++));
     }
   }
   key[units] = 0;
