@@ -63,7 +63,6 @@ constexpr PlainBytes kPlain = make_plain_bytes();
 
 void choose_encoding(TextReader& reader) {
   refill_reader(reader);
-  const bool whole = reader.source_done;  // the whole file is in the buffer
   const bool marked = reader.end - reader.start >= kByteOrderMarkSize &&
                       std::memcmp(reader.buffer + reader.start, kByteOrderMark, kByteOrderMarkSize) == 0;
   if (marked) {
@@ -71,22 +70,28 @@ void choose_encoding(TextReader& reader) {
     reader.utf8 = true;
     return;
   }
+  const bool whole = reader.source_done;  // the whole file is in the buffer
+  // A file that cannot be read again, such as a pipe, is judged on the
+  // block in the buffer.
+  const bool read_ahead = !whole && can_rewind(reader);
   const std::size_t first = reader.start;
   Verdict verdict;
   for (;;) {
     reader.start += check_utf8(reader, verdict);
-    if (!verdict.valid || reader.source_done) {
+    if (!verdict.valid || !read_ahead || reader.source_done) {
       break;
     }
     refill_reader(reader);
   }
-  // What is left unchecked at the very end is a character cut short.
-  verdict.valid = verdict.valid && reader.start == reader.end;
+  // At the very end, what is left unchecked is a character cut short.
+  if (reader.source_done) {
+    verdict.valid = verdict.valid && reader.start == reader.end;
+  }
   reader.utf8 = verdict.valid && verdict.non_ascii;
-  if (whole) {
-    reader.start = first;
-  } else {
+  if (read_ahead) {
     rewind_reader(reader);
+  } else {
+    reader.start = first;
   }
 }
 

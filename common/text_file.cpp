@@ -128,6 +128,10 @@ void open_reader(TextReader& reader, const char* data, std::size_t size) {
   reader.source_done = size == 0;
 }
 
+bool can_rewind(const TextReader& reader) {
+  return reader.file == nullptr || std::fseek(reader.file, 0, SEEK_CUR) == 0;
+}
+
 void rewind_reader(TextReader& reader) {
   reader.start = 0;
   reader.end = 0;

@@ -66,6 +66,10 @@ inline bool ends_line(const Piece& piece) { return piece.size > 0 && piece.data[
 // as fit. For scans that look ahead of the line pieces.
 void refill_reader(TextReader& reader);
 
+// True when the input can be read again from its first byte: memory, or a
+// file that can be positioned (not a pipe).
+bool can_rewind(const TextReader& reader);
+
 // Starts reading again from the first byte. When the file cannot be set
 // back, the read counts as failed and the input ends.
 void rewind_reader(TextReader& reader);

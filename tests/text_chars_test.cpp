@@ -1,9 +1,11 @@
 #include "text_chars.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "folded_sort.h"
@@ -122,6 +124,42 @@ TEST(ChooseEncoding, StartsAFileAgainAtItsFirstByte) {
   EXPECT_EQ(std::string(out, size),
             "\x8E"
             "aneta=1\n");
+  EXPECT_TRUE(close_reader(reader));
+}
+
+TEST(ChooseEncoding, APipeIsJudgedOnItsFirstBlockAndLosesNothing) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  // More than a block: the reader cannot look at all of it and start again.
+  const std::string text = repeated("Nov\xC3\xA1k=1\n", 20000) + "Nov\xE1k=2\n";
+  std::thread writer([&] {
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t wrote = write(ends[1], text.data() + done, text.size() - done);
+      if (wrote <= 0) {
+        break;
+      }
+      done += static_cast<std::size_t>(wrote);
+    }
+    close(ends[1]);
+  });
+  std::FILE* file = fdopen(ends[0], "rb");
+  ASSERT_NE(file, nullptr);
+  static TextReader reader;
+  open_reader(reader, file);
+  choose_encoding(reader);
+  EXPECT_TRUE(reader.utf8);
+  char out[kPieceSize];
+  std::size_t size = 0;
+  std::size_t lines = 0;
+  while (read_chars(reader, out, kMaxPieceChars, size)) {
+    ++lines;
+    if (lines == 1) {
+      EXPECT_EQ(std::string(out, size), "Nov\xE1k=1\n");
+    }
+  }
+  writer.join();
+  EXPECT_EQ(lines, 20001U);
   EXPECT_TRUE(close_reader(reader));
 }
 
