@@ -19,7 +19,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
 # Every x86 processor that runs a Windows of today has SSE2; the vCard scan
-# uses it as on 64-bit Linux. Unwind tables serve only exceptions here, and
-# the programs throw none: leaving them out keeps each program 2-3 KB
-# smaller.
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -fno-asynchronous-unwind-tables")
+# uses it as on 64-bit Linux.
+#
+# The programs stay small (at most 40 KB each, stripped; .ci/steps/25-size):
+# unwind tables serve only exceptions, and the programs throw none; each
+# function in a section of its own lets the linker drop those never called;
+# and a Release build takes -O2, whose code is a tenth smaller than -O3's.
+# (Not -fdata-sections: with it the linker stores the programs' large zeroed
+# buffers in the file.)
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -fno-asynchronous-unwind-tables -ffunction-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a Release build")
