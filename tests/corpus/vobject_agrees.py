@@ -1,0 +1,350 @@
+#!/usr/bin/python3
+"""Every entry vcf2list writes from the real vCard files is set against what
+python3-vobject, a general vCard library, reads from the same file.
+
+  vobject_agrees.py VCF2LIST CORPUS
+
+VCF2LIST may be a Windows program (NAME.exe), which then runs under wine.
+vobject gives the cards, their properties, parameters and values (unfolded,
+quoted-printable decoded); this test applies what the importer does beyond
+that: the charsets, the escapes, trimming, the name from FN, else N, else
+ORG, the tel: prefix, the conversion to Windows-1250 with &#N; references
+and the 250-character limit. Each file's entries are then aligned with
+vcf2list's by number.
+
+Fails on a number vobject reads that vcf2list misses, on a number vcf2list
+writes that vobject does not read, and on a name that differs, unless one of
+the known causes below explains the difference. Files vobject rejects are
+named and not compared. Exits 77 (skipped) without the corpus or vobject.
+"""
+import collections
+import difflib
+import logging
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+try:
+    import vobject
+except ImportError:
+    print("skipped: python3-vobject is not installed (apt-get install python3-vobject)")
+    sys.exit(77)
+
+NAME_LIMIT = 250  # characters after conversion; a reference counts as one
+CHARSETS = {  # what the importer honours; any other charset is read as UTF-8
+    "UTF-8": "utf-8", "US-ASCII": "ascii", "WINDOWS-1250": "cp1250", "ISO-8859-2": "iso-8859-2",
+    "ISO-8859-1": "latin-1", "WINDOWS-1252": "cp1252",
+}
+
+
+# --- the importer's rules, on vobject's values ------------------------------
+
+def text_of(line):
+    """A value as the importer decodes it: Unicode text, or bytes that pass
+    unchanged (taken for Windows-1250 already, as not valid in their charset)."""
+    if line.was_qp:  # vobject has decoded it with its charset already
+        return line.read_value
+    raw = line.read_value.encode("utf-8", "surrogateescape")
+    charset = line.params.get("CHARSET", ["UTF-8"])[0].upper()
+    try:
+        return raw.decode(CHARSETS.get(charset, "utf-8"))
+    except UnicodeDecodeError:
+        return raw
+
+
+ESCAPE = re.compile(r"\\(.)", re.S)
+LINE_ENDS = re.compile(r"\r\n|\r|\n")
+
+
+def unescape(text):
+    def one(m):
+        c = m.group(1)
+        return " " if c in "nN" else c if c in ",;\\" else m.group(0)
+    return LINE_ENDS.sub(" ", ESCAPE.sub(one, text))
+
+
+def components(text):
+    """N's or ORG's parts: split at every ';' that no backslash escapes."""
+    parts, part, i = [], "", 0
+    while i < len(text):
+        if text[i] == "\\" and i + 1 < len(text):
+            part += text[i:i + 2]
+            i += 2
+            continue
+        if text[i] == ";":
+            parts.append(part)
+            part = ""
+        else:
+            part += text[i]
+        i += 1
+    return parts + [part]
+
+
+def clean(value, split=False):
+    """Unescaped and trimmed, split into N's or ORG's parts when asked; bytes
+    (Windows-1250 already) stay bytes."""
+    is_bytes = isinstance(value, bytes)
+    text = value.decode("cp1250", "surrogateescape") if is_bytes else value
+    parts = [unescape(p).strip(" ") for p in (components(text) if split else [text])]
+    if is_bytes:
+        parts = [p.encode("cp1250", "surrogateescape") for p in parts]
+    return parts if split else parts[0]
+
+
+def join(parts):
+    parts = [p for p in parts if p]
+    if not parts:
+        return ""
+    return (b" " if isinstance(parts[0], bytes) else " ").join(parts)
+
+
+def card_name(props):
+    for line in props.get("FN", []):
+        name = clean(text_of(line))
+        if name:
+            return name
+    for line in props.get("N", []):
+        parts = clean(text_of(line), split=True) + [""] * 5
+        family, given, additional, prefix, suffix = parts[:5]
+        name = join([prefix, given, additional, family, suffix])
+        if name:
+            return name
+    for line in props.get("ORG", []):
+        first = clean(text_of(line), split=True)[0]
+        if first:
+            return first
+    return ""
+
+
+def convert(text):
+    """The list's bytes: Windows-1250 where it has the character, else &#N;;
+    '=' in a name as &#61;, so that the list's first '=' still ends it."""
+    if isinstance(text, bytes):
+        return text.replace(b"=", b"&#61;")[:NAME_LIMIT]
+    out = []
+    for c in text:
+        if c == "=":
+            out.append(b"&#61;")
+            continue
+        try:
+            out.append(c.encode("cp1250"))
+        except UnicodeEncodeError:
+            out.append(b"&#%d;" % ord(c))
+    return b"".join(out[:NAME_LIMIT])
+
+
+def number(line):
+    value = clean(text_of(line))
+    if isinstance(value, str):
+        if value.lower().startswith("tel:"):
+            value = value[4:].strip(" ")
+        value = value.encode("cp1250", "xmlcharrefreplace")
+    return value[:NAME_LIMIT]
+
+
+def expected_entries(card):
+    """(name, number, card) for every TEL of the card, inner cards first,
+    each card's in the order of the file."""
+    props = collections.defaultdict(list)
+    inner = []
+    for child in card.getChildren():
+        if isinstance(child, vobject.base.Component):
+            inner.append(child)
+        else:
+            props[child.name].append(child)
+    entries = [e for c in inner for e in expected_entries(c)]
+    name = convert(card_name(props))
+    for line in sorted(props.get("TEL", []), key=lambda l: l.lineNumber or 0):
+        tel = number(line)
+        if tel:
+            entries.append((name, tel, card))
+    return entries
+
+
+# Each value is taken as vobject has it right after reading the line, with
+# quoted-printable decoded, and before vobject's own text decoding: that one
+# turns \n into a line break, keeps only the first of the values an unescaped
+# comma separates, and is done for vCard 3.0 only. The importer's escapes are
+# applied here instead. vobject also drops the quoted-printable parameter once
+# it has decoded a value, so that is noted first: the other values are still
+# raw bytes.
+_content_line_init = vobject.base.ContentLine.__init__
+
+
+def _noting_qp(self, name, params, value, *args, **kwargs):
+    self.was_qp = any(p == ["QUOTED-PRINTABLE"] or (p[0].upper() == "ENCODING" and "QUOTED-PRINTABLE" in p[1:])
+                      for p in params)
+    _content_line_init(self, name, params, value, *args, **kwargs)
+    self.read_value = self.value
+
+
+vobject.base.ContentLine.__init__ = _noting_qp
+
+
+def vobject_read(data):
+    """Every entry vobject's reading gives, and the number of lines it skipped.
+    Raises what vobject raises on a file it rejects."""
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        text = data.decode("utf-16")
+    else:
+        text = data[3:] if data[:3] == b"\xef\xbb\xbf" else data
+        text = text.decode("utf-8", "surrogateescape")
+    # vobject joins quoted-printable soft breaks only when asked to, and then
+    # splits lines at LF alone, so files without quoted-printable are read the
+    # other way, which also knows a lone CR.
+    allow_qp = "quoted-printable" in text.lower()
+    skipped.clear()
+    cards = vobject.readComponents(text, transform=False, ignoreUnreadable=True, allowQP=allow_qp)
+    return [e for card in cards for e in expected_entries(card)], len(skipped)
+
+
+class _Skipped(logging.Handler):
+    def emit(self, record):
+        skipped.append(record.getMessage())
+
+
+skipped = []
+logging.getLogger("vobject.base").handlers = [_Skipped()]
+logging.getLogger("vobject.base").propagate = False
+
+
+# --- known causes of a difference ------------------------------------------
+# Where vobject reads a file otherwise than the importer must. Each test takes
+# the file's bytes and vobject's entry (name, number, card) and says whether
+# the cause explains a difference on that entry.
+
+LOWER_CASE_QP = re.compile(rb"(?:ENCODING=|;)(?!QUOTED-PRINTABLE)(?i:quoted-printable)")
+AGENT_BEGIN = re.compile(rb"(?im)^(?:[a-z0-9-]+\.)?AGENT[^:\r\n]*:[ \t]*\r*\n?\r?BEGIN:VCARD")
+
+
+def lower_case_quoted_printable(data, want):
+    # vobject decodes QUOTED-PRINTABLE (the parameter or the value of
+    # ENCODING) only when written in capitals;
+    # the importer compares it without regard to case, as it does parameter
+    # names, so its name is decoded where vobject's still holds "=C3=9F".
+    return LOWER_CASE_QP.search(data) is not None and b"&#61;" in want[0]
+
+
+def card_inside_a_card(data, want):
+    # vobject nests a BEGIN:VCARD inside an open card as a child card; the
+    # importer does so only right after an empty AGENT and otherwise ends the
+    # open card there, so the outer card's later numbers are outside any card.
+    nested = any(isinstance(c, vobject.base.Component) for c in want[2].getChildren())
+    return nested and AGENT_BEGIN.search(data) is None
+
+
+CAUSES = [
+    ("vobject leaves quoted-printable written in lower case undecoded", ("name",), lower_case_quoted_printable),
+    ("a card inside a card without AGENT: vobject nests it, the importer ends the open card", ("name",),
+     card_inside_a_card),
+]
+
+
+# --- running vcf2list --------------------------------------------------------
+
+def vcf2list_read(program, data, scratch):
+    folder = tempfile.mkdtemp(dir=scratch)
+    with open(os.path.join(folder, "Import.vcf"), "wb") as f:
+        f.write(data)
+    command = ["wine", program] if program.endswith(".exe") else [program]
+    run = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True)
+    with open(os.path.join(folder, "DialSheet.txt"), "rb") as f:
+        listed = f.read()
+    shutil.rmtree(folder)
+    line_end = b"\r\n" if program.endswith(".exe") else b"\n"
+    lines = listed.split(line_end)
+    if lines[-1] != b"":
+        raise RuntimeError("the list does not end with a line end")
+    entries = [tuple(line.split(b"=", 1)) if b"=" in line else (b"", line) for line in lines[:-1]]
+    return run.returncode, entries
+
+
+def show(b):
+    return b.decode("cp1250", "backslashreplace")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: vobject_agrees.py VCF2LIST CORPUS")
+    program, corpus = os.path.realpath(sys.argv[1]), sys.argv[2]
+    if not os.path.isdir(corpus):
+        print("skipped: no vCard corpus at %s" % corpus)
+        sys.exit(77)
+    if program.endswith(".exe"):
+        os.environ.setdefault("WINEDEBUG", "-all")
+
+    files = sorted(os.path.join(d, f) for d, _, names in os.walk(corpus) for f in names
+                   if f.lower().endswith((".vcf", ".vcard")))
+    counts = collections.Counter()
+    by_cause = collections.defaultdict(list)
+    faults, rejected = [], []
+    with tempfile.TemporaryDirectory(prefix="dialsheet-vobject-") as scratch:
+        for path in files:
+            name = os.path.relpath(path, corpus)
+            with open(path, "rb") as f:
+                data = f.read()
+            status, got = vcf2list_read(program, data, scratch)
+            if status != 0:
+                faults.append("%s: vcf2list exited with %d" % (name, status))
+            try:
+                want, skipped_lines = vobject_read(data)
+            except Exception as e:  # vobject rejects the file
+                rejected.append("%s (%s)" % (name, str(e).splitlines()[0][:90]))
+                continue
+            counts["files"] += 1
+            counts["skipped lines"] += skipped_lines
+            counts["telephones"] += len(want)
+            compare(name, data, want, got, counts, by_cause, faults)
+
+    print("vobject rejects %d of %d files, not compared:" % (len(rejected), len(files)))
+    for line in rejected:
+        print("  " + line)
+    for cause, items in by_cause.items():
+        print("%s: %d" % (cause, len(items)))
+        for line in items:
+            print("  " + line)
+    if faults:
+        print("differences no known cause explains: %d" % len(faults))
+        for line in faults:
+            print("  FAIL " + line)
+    print("%d files compared (%d lines vobject could not read skipped), %d telephones, %d agreed, %s" % (
+        counts["files"], counts["skipped lines"], counts["telephones"], counts["agreed"],
+        ", ".join("%s %d" % (c, len(i)) for c, i in by_cause.items()) or "no explained differences"))
+    sys.exit(1 if faults or counts["files"] == 0 else 0)
+
+
+def compare(name, data, want, got, counts, by_cause, faults):
+    matcher = difflib.SequenceMatcher(None, [w[1] for w in want], [g[1] for g in got], autojunk=False)
+    for op, i1, i2, j1, j2 in matcher.get_opcodes():
+        if op == "equal":
+            for w, g in zip(want[i1:i2], got[j1:j2]):
+                if w[0] == g[0]:
+                    counts["agreed"] += 1
+                else:
+                    judge(name, data, "name", w, g, by_cause, faults)
+            continue
+        for w in want[i1:i2]:
+            judge(name, data, "missed", w, None, by_cause, faults)
+        for g in got[j1:j2]:
+            judge(name, data, "extra", None, g, by_cause, faults)
+
+
+def judge(name, data, kind, want, got, by_cause, faults):
+    if kind == "name":
+        what = "%s: %s: vobject '%s', vcf2list '%s'" % (name, show(want[1]), show(want[0]), show(got[0]))
+    elif kind == "missed":
+        what = "%s: vcf2list misses '%s=%s'" % (name, show(want[0]), show(want[1]))
+    else:
+        what = "%s: vcf2list writes '%s=%s', vobject reads no such number" % (name, show(got[0]), show(got[1]))
+    for cause, kinds, test in CAUSES:
+        if kind in kinds and test(data, want):
+            by_cause[cause].append(what)
+            return
+    faults.append(what)
+
+
+if __name__ == "__main__":
+    main()
