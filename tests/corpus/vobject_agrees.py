@@ -250,10 +250,17 @@ def vcf2list_read(program, data, scratch):
     with open(os.path.join(folder, "Import.vcf"), "wb") as f:
         f.write(data)
     command = ["wine", program] if program.endswith(".exe") else [program]
-    run = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True)
-    with open(os.path.join(folder, "DialSheet.txt"), "rb") as f:
-        listed = f.read()
+    # Not through pipes: the wineserver that wine starts would hold them open.
+    run = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    try:
+        with open(os.path.join(folder, "DialSheet.txt"), "rb") as f:
+            listed = f.read()
+    except OSError:
+        listed = None
     shutil.rmtree(folder)
+    if listed is None:
+        return run.returncode, None
     line_end = b"\r\n" if program.endswith(".exe") else b"\n"
     lines = listed.split(line_end)
     if lines[-1] != b"":
@@ -287,8 +294,9 @@ def main():
             with open(path, "rb") as f:
                 data = f.read()
             status, got = vcf2list_read(program, data, scratch)
-            if status != 0:
-                faults.append("%s: vcf2list exited with %d" % (name, status))
+            if status != 0 or got is None:
+                faults.append("%s: vcf2list exited with %d%s" % (name, status, "" if got is not None else ", no list"))
+                got = []
             try:
                 want, skipped_lines = vobject_read(data)
             except Exception as e:  # vobject rejects the file
