@@ -13,37 +13,43 @@ constexpr unsigned kFirstHighByte = 0x80;
 constexpr std::size_t kHighBytes = 128;
 
 // The characters of the bytes 0x80 to 0xFF; below them the code page is ASCII.
-constexpr char32_t kHighHalf[kHighBytes] = {
+// All of them lie below U+10000, so two bytes hold each.
+constexpr std::uint16_t kHighHalf[kHighBytes] = {
 #include "cp1250_table.inc"
 };
 
 // The table's C1 controls stand for the undefined bytes: no character.
 constexpr bool is_character(char32_t code_point) { return code_point >= 0xA0; }
 
-constexpr std::size_t count_characters() {
+// Every letter of the code page lies below U+0300; their bytes are looked up
+// directly, without the search. 0 where the code page has no character.
+constexpr char32_t kDirectEnd = 0x300;
+
+// The code page's characters from first on.
+constexpr std::size_t count_characters(char32_t first) {
   std::size_t count = 0;
   for (const char32_t code_point : kHighHalf) {
-    count += is_character(code_point) ? 1 : 0;
+    count += is_character(code_point) && code_point >= first ? 1 : 0;
   }
   return count;
 }
 
-constexpr std::size_t kHighCharacters = count_characters();
-static_assert(kHighCharacters == 123, "the code page has 123 characters beyond ASCII");
+static_assert(count_characters(0) == 123, "the code page has 123 characters beyond ASCII");
+constexpr std::size_t kSearchedCharacters = count_characters(kDirectEnd);
 
 struct Character {
-  char32_t code_point;
+  std::uint16_t code_point;
   unsigned char byte;
 };
 
-// The code page's characters beyond ASCII in code point order, to find a
-// character's byte by binary search.
-constexpr std::array<Character, kHighCharacters> make_index() {
-  std::array<Character, kHighCharacters> index{};
+// The code page's characters from kDirectEnd on (signs: dashes, quotes, €)
+// in code point order, to find a character's byte by binary search.
+constexpr std::array<Character, kSearchedCharacters> make_index() {
+  std::array<Character, kSearchedCharacters> index{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < kHighBytes; ++i) {
-    const char32_t code_point = kHighHalf[i];
-    if (!is_character(code_point)) {
+    const std::uint16_t code_point = kHighHalf[i];
+    if (!is_character(code_point) || code_point < kDirectEnd) {
       continue;
     }
     std::size_t at = count++;
@@ -55,11 +61,7 @@ constexpr std::array<Character, kHighCharacters> make_index() {
   return index;
 }
 
-constexpr std::array<Character, kHighCharacters> kIndex = make_index();
-
-// Every letter of the code page lies below U+0300; their bytes are looked up
-// directly, without the search. 0 where the code page has no character.
-constexpr char32_t kDirectEnd = 0x300;
+constexpr std::array<Character, kSearchedCharacters> kIndex = make_index();
 
 struct DirectBytes {
   unsigned char byte[kDirectEnd - kFirstHighByte];
