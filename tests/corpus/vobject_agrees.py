@@ -236,10 +236,11 @@ def card_inside_a_card(data, want):
     return nested and AGENT_BEGIN.search(data) is None
 
 
-CAUSES = [
-    ("vobject leaves quoted-printable written in lower case undecoded", ("name",), lower_case_quoted_printable),
-    ("a card inside a card without AGENT: vobject nests it, the importer ends the open card", ("name",),
-     card_inside_a_card),
+CAUSES = [  # (short name, what it is, kinds of difference it may explain, test)
+    ("lower-case quoted-printable", "vobject leaves quoted-printable written in lower case undecoded",
+     ("name",), lower_case_quoted_printable),
+    ("card in a card", "a card inside a card without AGENT: vobject nests it, the importer ends the open card",
+     ("name",), card_inside_a_card),
 ]
 
 
@@ -264,7 +265,7 @@ def vcf2list_read(program, data, scratch):
     line_end = b"\r\n" if program.endswith(".exe") else b"\n"
     lines = listed.split(line_end)
     if lines[-1] != b"":
-        raise RuntimeError("the list does not end with a line end")
+        return run.returncode, None  # every entry ends its line
     entries = [tuple(line.split(b"=", 1)) if b"=" in line else (b"", line) for line in lines[:-1]]
     return run.returncode, entries
 
@@ -295,7 +296,8 @@ def main():
                 data = f.read()
             status, got = vcf2list_read(program, data, scratch)
             if status != 0 or got is None:
-                faults.append("%s: vcf2list exited with %d%s" % (name, status, "" if got is not None else ", no list"))
+                faults.append("%s: vcf2list exited with %d%s" % (
+                    name, status, "" if got is not None else ", and there is no list or it does not end a line"))
                 got = []
             try:
                 want, skipped_lines = vobject_read(data)
@@ -310,17 +312,18 @@ def main():
     print("vobject rejects %d of %d files, not compared:" % (len(rejected), len(files)))
     for line in rejected:
         print("  " + line)
-    for cause, items in by_cause.items():
-        print("%s: %d" % (cause, len(items)))
-        for line in items:
-            print("  " + line)
+    for cause, description, _, _ in CAUSES:
+        if by_cause[cause]:
+            print("%s (%s): %d" % (cause, description, len(by_cause[cause])))
+            for line in by_cause[cause]:
+                print("  " + line)
     if faults:
         print("differences no known cause explains: %d" % len(faults))
         for line in faults:
             print("  FAIL " + line)
     print("%d files compared (%d lines vobject could not read skipped), %d telephones, %d agreed, %s" % (
         counts["files"], counts["skipped lines"], counts["telephones"], counts["agreed"],
-        ", ".join("%s %d" % (c, len(i)) for c, i in by_cause.items()) or "no explained differences"))
+        ", ".join("%s %d" % (c, len(i)) for c, i in by_cause.items() if i) or "no explained differences"))
     sys.exit(1 if faults or counts["files"] == 0 else 0)
 
 
@@ -347,7 +350,7 @@ def judge(name, data, kind, want, got, by_cause, faults):
         what = "%s: vcf2list misses '%s=%s'" % (name, show(want[0]), show(want[1]))
     else:
         what = "%s: vcf2list writes '%s=%s', vobject reads no such number" % (name, show(got[0]), show(got[1]))
-    for cause, kinds, test in CAUSES:
+    for cause, _, kinds, test in CAUSES:
         if kind in kinds and test(data, want):
             by_cause[cause].append(what)
             return
