@@ -6,18 +6,24 @@ namespace {
 
 constexpr int kNotHex = -1;
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
+struct HexDigits {
+  signed char value[256];
+};
+
+constexpr HexDigits make_hex_digits() {
+  HexDigits digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits.value[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                      : kNotHex);
   }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  return kNotHex;
+  return digits;
 }
+
+constexpr HexDigits kHexDigits = make_hex_digits();
+
+int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
