@@ -1,0 +1,119 @@
+#include "charsets.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+
+#include "utf16_text.h"
+
+namespace dialsheet {
+namespace {
+
+// The system's iconv reads the same code pages independently of the tables.
+std::string iconv_utf8(const char* from, unsigned char byte, bool& known) {
+  const iconv_t handle = iconv_open("UTF-8", from);
+  known = false;
+  std::string out;
+  if (handle == reinterpret_cast<iconv_t>(-1)) {
+    return out;
+  }
+  char in[1] = {static_cast<char>(byte)};
+  char buffer[8];
+  char* in_at = in;
+  std::size_t in_left = 1;
+  char* out_at = buffer;
+  std::size_t out_left = sizeof buffer;
+  known = iconv(handle, &in_at, &in_left, &out_at, &out_left) != static_cast<std::size_t>(-1);
+  iconv_close(handle);
+  out.assign(buffer, sizeof buffer - out_left);
+  return out;
+}
+
+std::string as_utf8(Charset charset, const std::string& value, std::size_t room = 64) {
+  char out[64];
+  return std::string(out, to_utf8(charset, value.data(), value.size(), out, room));
+}
+
+TEST(Charsets, EveryHighByteAsIconvReadsIt) {
+  struct Case {
+    const char* name;
+    Charset charset;
+  } cases[] = {
+      {"ISO-8859-2", Charset::kIso8859_2},
+      {"ISO-8859-1", Charset::kIso8859_1},
+      {"WINDOWS-1252", Charset::kWindows1252},
+      {"WINDOWS-1250", Charset::kWindows1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(charset_named(c.name, std::string(c.name).size()), c.charset);
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+      SCOPED_TRACE(byte);
+      bool known = false;
+      std::string want = iconv_utf8(c.name, static_cast<unsigned char>(byte), known);
+      if (!known) {
+        // A byte the code page leaves undefined: the C1 control of that number.
+        want = {static_cast<char>(0xC2), static_cast<char>(byte)};
+      }
+      EXPECT_EQ(as_utf8(c.charset, std::string(1, static_cast<char>(byte))), want);
+    }
+  }
+}
+
+TEST(Charsets, NamesAndRoom) {
+  EXPECT_EQ(charset_named("iso-8859-2", 10), Charset::kIso8859_2);
+  EXPECT_EQ(charset_named("UTF-8", 5), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("US-ASCII", 8), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("KOI8-R", 6), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("ISO-8859-22", 11), Charset::kAsWritten);
+  // A character that does not fit whole ends the value: "Ša" needs 3 bytes.
+  EXPECT_EQ(as_utf8(Charset::kIso8859_2,
+                    "\xA9"
+                    "a",
+                    2),
+            "\xC5\xA0");
+  EXPECT_EQ(as_utf8(Charset::kIso8859_2,
+                    "\xA9"
+                    "a",
+                    1),
+            "");
+  EXPECT_EQ(as_utf8(Charset::kAsWritten, "abc", 2), "ab");
+}
+
+TEST(Utf16, PiecesAndOddEnds) {
+  struct Case {
+    std::string in;
+    bool big_endian;
+    bool last;
+    std::size_t read;
+    std::string out;
+    const char* note;
+  } cases[] = {
+      {std::string("A\0\x0D\x01", 4), false, false, 4, "A\xC4\x8D", "little-endian"},
+      {std::string("\0A\x01\x0D", 4), true, false, 4, "A\xC4\x8D", "big-endian"},
+      {std::string("=\xD8\x00\xDE", 4), false, false, 4, "\xF0\x9F\x98\x80", "a surrogate pair"},
+      {std::string("=\xD8", 2), false, false, 0, "", "half a pair waits for more"},
+      {std::string("=\xD8", 2), false, true, 2, "\xEF\xBF\xBD", "half a pair at the end"},
+      {std::string("\x00\xDC"
+                   "A\0",
+                   4),
+       false, false, 4,
+       "\xEF\xBF\xBD"
+       "A",
+       "a lone low surrogate"},
+      {std::string("A\0B", 3), false, false, 2, "A", "a lone byte waits for more"},
+      {std::string("A\0B", 3), false, true, 3, "A\xEF\xBF\xBD", "a lone last byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    char out[16];
+    const Utf16Step step = utf16_to_utf8(reinterpret_cast<const unsigned char*>(c.in.data()), c.in.size(),
+                                         c.big_endian, c.last, out, sizeof out);
+    EXPECT_EQ(step.read, c.read);
+    EXPECT_EQ(std::string(out, step.written), c.out);
+  }
+}
+
+}  // namespace
+}  // namespace dialsheet
