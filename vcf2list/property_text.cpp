@@ -51,13 +51,11 @@ std::size_t trim(char* text, std::size_t size) {
   return size - lead;
 }
 
-// Writes the text with escapes undone and line ends as spaces, the spaces
-// around it trimmed; returns its size (never more than size).
+// Writes the text with escapes undone, the spaces around it trimmed;
+// returns its size (never more than size).
 std::size_t write_text(const char* in, std::size_t size, char* out) {
   // Most values hold nothing to undo.
-  std::size_t plain = first_of(in, size, '\\');
-  plain = first_of(in, plain, '\r');
-  plain = first_of(in, plain, '\n');
+  const std::size_t plain = first_of(in, size, '\\');
   std::memmove(out, in, plain);
   std::size_t written = plain;
   for (std::size_t i = plain; i < size; ++i) {
@@ -71,11 +69,6 @@ std::size_t write_text(const char* in, std::size_t size, char* out) {
         c = ' ';
         ++i;
       }
-    } else if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < size && in[i + 1] == '\n') {
-        ++i;
-      }
-      c = ' ';
     }
     out[written++] = c;
   }
@@ -125,7 +118,7 @@ bool has_text(PropertyKind kind, const char* value, std::size_t size) {
       if (kind == PropertyKind::kOrganization) {
         return false;
       }
-    } else if (!is_space(c) && c != '\r' && c != '\n') {
+    } else if (!is_space(c)) {
       return true;
     }
   }

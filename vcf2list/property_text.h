@@ -1,5 +1,5 @@
 // The text the card takes from a decoded property value: escapes undone
-// ("\," "\;" "\\" as the character, "\n" and a line end as a space) and
+// ("\," "\;" "\\" as the character, "\n" as a space) and
 // the spaces around it trimmed.
 #pragma once
 

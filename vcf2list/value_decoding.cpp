@@ -29,15 +29,24 @@ int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; 
 
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
   std::size_t written = 0;
+  bool after_cr = false;
   for (std::size_t i = 0; i < size; ++i) {
     const int high = in[i] == '=' && i + 2 < size ? hex_digit(in[i + 1]) : kNotHex;
     const int low = high != kNotHex ? hex_digit(in[i + 2]) : kNotHex;
-    if (low != kNotHex) {
-      out[written++] = static_cast<char>(high << 4 | low);
-      i += 2;
-    } else {
+    if (low == kNotHex) {
       out[written++] = in[i];
+      after_cr = false;
+      continue;
     }
+    i += 2;
+    const auto byte = static_cast<char>(high << 4 | low);
+    // A line end, CR LF as one, is a space, as a value's text has no lines.
+    if (byte == '\n' && after_cr) {
+      after_cr = false;
+      continue;
+    }
+    after_cr = byte == '\r';
+    out[written++] = byte == '\r' || byte == '\n' ? ' ' : byte;
   }
   return written;
 }

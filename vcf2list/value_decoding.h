@@ -29,8 +29,10 @@ struct Value {
 Value decode_value(const PropertyHead& head, const char* value, std::size_t size, ValueBuffers& buffers);
 
 // Undoes quoted-printable: "=" and two hex digits (in either case) become
-// that byte; an "=" not followed by two hex digits stays as it is. Returns
-// the size of out, which needs room for size bytes.
+// that byte, except that an encoded line end (CR LF, CR or LF) becomes a
+// space; an "=" not followed by two hex digits stays as it is. Returns the
+// size of out, which needs room for size bytes. Quoted-printable is the only
+// way a line end gets into a value, so no later step looks for one.
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out);
 
 }  // namespace dialsheet
