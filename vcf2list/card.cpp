@@ -12,36 +12,31 @@ namespace dialsheet {
 namespace {
 
 void clear(Card& card) {
-  card.source = NameSource::kNone;
+  card.name_kind = PropertyKind::kOther;
   card.value_size = 0;
   card.converted = false;
   card.held = 0;
 }
 
-PropertyKind kind_of(NameSource source) {
-  switch (source) {
-    case NameSource::kFormattedName:
-      return PropertyKind::kFormattedName;
-    case NameSource::kName:
-      return PropertyKind::kName;
-    case NameSource::kOrganization:
-      return PropertyKind::kOrganization;
-    case NameSource::kNone:
-      break;
+// How good a source of the card's name a property is: FN before N before
+// ORG; 0 for none.
+int name_rank(PropertyKind kind) {
+  switch (kind) {
+    case PropertyKind::kFormattedName:
+      return 3;
+    case PropertyKind::kName:
+      return 2;
+    case PropertyKind::kOrganization:
+      return 1;
+    default:
+      return 0;
   }
-  return PropertyKind::kOther;
-}
-
-NameSource source_of(PropertyKind kind) {
-  return kind == PropertyKind::kFormattedName ? NameSource::kFormattedName
-         : kind == PropertyKind::kName        ? NameSource::kName
-                                              : NameSource::kOrganization;
 }
 
 void write_held(ImportRun& run, Card& card) {
   if (!card.converted) {
     char* const text = run.cards.name_text;
-    property_text(kind_of(card.source), card.value, card.value_size, text);
+    property_text(card.name_kind, card.value, card.value_size, text);
     convert_name(card.name, text);
     card.converted = true;
   }
@@ -59,9 +54,8 @@ void end_card(ImportRun& run) {
 }
 
 void offer_name(Card& card, PropertyKind kind, const Value& value) {
-  const NameSource source = source_of(kind);
-  if (source > card.source && has_text(kind, value.data, value.size)) {
-    card.source = source;
+  if (name_rank(kind) > name_rank(card.name_kind) && has_text(kind, value.data, value.size)) {
+    card.name_kind = kind;
     std::memcpy(card.value, value.data, value.size);
     card.value_size = value.size;
     card.converted = false;

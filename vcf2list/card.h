@@ -22,13 +22,12 @@ static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card"
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
 
-// Where a card's name comes from; a better source replaces a worse one.
-enum class NameSource { kNone, kOrganization, kName, kFormattedName };
-
 struct Card {
-  NameSource source = NameSource::kNone;
-  // The best name's value as decoded; made into text and converted only
-  // when the card's numbers are written, as a card often gives N and FN.
+  // The property the card's best name so far comes from (FN, N or ORG;
+  // kOther for none), and its value as decoded; made into text and
+  // converted only when the card's numbers are written, as a card often
+  // gives N and FN.
+  PropertyKind name_kind = PropertyKind::kOther;
   char value[kValueRoom];
   std::size_t value_size = 0;
   bool converted = false;  // name holds the value converted
