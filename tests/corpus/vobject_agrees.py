@@ -9,8 +9,10 @@ vobject gives the cards, their properties, parameters and values (unfolded,
 quoted-printable decoded); this test applies what the importer does beyond
 that: the charsets, the escapes, trimming, the name from FN, else N, else
 ORG, the tel: prefix, the conversion to Windows-1250 with &#N; references
-and the 250-character limit. Each file's entries are then aligned with
-vcf2list's by number.
+and the 250-character limit. Quoted-printable that vobject cannot decode is
+kept as bytes for the charset rule, and a file that ends inside a card ends
+that card. Each of vobject's entries is then paired with one of vcf2list's
+of the same number.
 
 Fails on a number vobject reads that vcf2list misses, on a number vcf2list
 writes that vobject does not read, and on a name that differs, unless one of
@@ -18,9 +20,9 @@ the known causes below explains the difference. Files vobject rejects are
 named and not compared. Exits 77 (skipped) without the corpus or vobject.
 """
 import collections
-import difflib
 import logging
 import os
+import quopri
 import re
 import shutil
 import subprocess
@@ -177,7 +179,17 @@ _content_line_init = vobject.base.ContentLine.__init__
 def _noting_qp(self, name, params, value, *args, **kwargs):
     self.was_qp = any(p == ["QUOTED-PRINTABLE"] or (p[0].upper() == "ENCODING" and "QUOTED-PRINTABLE" in p[1:])
                       for p in params)
-    _content_line_init(self, name, params, value, *args, **kwargs)
+    try:
+        _content_line_init(self, name, params, value, *args, **kwargs)
+    except (UnicodeError, LookupError):
+        # vobject decodes quoted-printable in the charset the line names, else
+        # as UTF-8, and gives up on the file where that fails (an Outlook's
+        # Windows-1252 without CHARSET, a charset Python does not know). Here
+        # the decoded bytes are kept, and the importer's charset rule decides.
+        plain = [p for p in params if p != ["QUOTED-PRINTABLE"] and p[0].upper() != "ENCODING"]
+        _content_line_init(self, name, plain, value, *args, **kwargs)
+        self.value = quopri.decodestring(value.encode("utf-8", "surrogateescape")).decode("utf-8", "surrogateescape")
+        self.was_qp = False
     self.read_value = self.value
 
 
@@ -196,8 +208,15 @@ def vobject_read(data):
     # splits lines at LF alone, so files without quoted-printable are read the
     # other way, which also knows a lone CR.
     allow_qp = "quoted-printable" in text.lower()
-    skipped.clear()
-    cards = vobject.readComponents(text, transform=False, ignoreUnreadable=True, allowQP=allow_qp)
+    for _ in range(3):
+        skipped.clear()
+        try:
+            cards = list(vobject.readComponents(text, transform=False, ignoreUnreadable=True, allowQP=allow_qp))
+            break
+        except vobject.base.ParseError as e:
+            if "was never closed" not in str(e):
+                raise
+            text += "\r\nEND:VCARD\r\n"  # the end of the file ends every open card
     return [e for card in cards for e in expected_entries(card)], len(skipped)
 
 
@@ -217,6 +236,7 @@ logging.getLogger("vobject.base").propagate = False
 # the cause explains a difference on that entry.
 
 LOWER_CASE_QP = re.compile(rb"(?:ENCODING=|;)(?!QUOTED-PRINTABLE)(?i:quoted-printable)")
+SOFT_BREAK_AFTER_EQUALS = re.compile(rb"==\r*\n")
 AGENT_BEGIN = re.compile(rb"(?im)^(?:[a-z0-9-]+\.)?AGENT[^:\r\n]*:[ \t]*\r*\n?\r?BEGIN:VCARD")
 
 
@@ -226,6 +246,14 @@ def lower_case_quoted_printable(data, want):
     # the importer compares it without regard to case, as it does parameter
     # names, so its name is decoded where vobject's still holds "=C3=9F".
     return LOWER_CASE_QP.search(data) is not None and b"&#61;" in want[0]
+
+
+def soft_break_after_an_escape(data, want):
+    # A quoted-printable line ending in "==" (an escape cut short, then the
+    # soft line break): the importer drops the line's last "=" and joins the
+    # lines, as Android and old phones mean it; vobject joins first and then
+    # reads "==" as a plain "=" and a break, so its name keeps "=" and hex.
+    return SOFT_BREAK_AFTER_EQUALS.search(data) is not None and b"&#61;" in want[0]
 
 
 def card_inside_a_card(data, want):
@@ -239,6 +267,8 @@ def card_inside_a_card(data, want):
 CAUSES = [  # (short name, what it is, kinds of difference it may explain, test)
     ("lower-case quoted-printable", "vobject leaves quoted-printable written in lower case undecoded",
      ("name",), lower_case_quoted_printable),
+    ("soft break after =", "a quoted-printable line ending in \"==\": vobject decodes the joined lines",
+     ("name",), soft_break_after_an_escape),
     ("card in a card", "a card inside a card without AGENT: vobject nests it, the importer ends the open card",
      ("name",), card_inside_a_card),
 ]
@@ -328,19 +358,29 @@ def main():
 
 
 def compare(name, data, want, got, counts, by_cause, faults):
-    matcher = difflib.SequenceMatcher(None, [w[1] for w in want], [g[1] for g in got], autojunk=False)
-    for op, i1, i2, j1, j2 in matcher.get_opcodes():
-        if op == "equal":
-            for w, g in zip(want[i1:i2], got[j1:j2]):
-                if w[0] == g[0]:
-                    counts["agreed"] += 1
-                else:
-                    judge(name, data, "name", w, g, by_cause, faults)
-            continue
-        for w in want[i1:i2]:
+    """Pairs each of vobject's entries with one of vcf2list's of the same
+    number, one of the same name first. The order is not compared: where
+    vobject nests cards, its order is not the importer's, and the end-to-end
+    cases check the order."""
+    unpaired = collections.defaultdict(list)
+    for entry in got:
+        unpaired[entry[1]].append(entry)
+    for w in want:
+        same_number = unpaired[w[1]]
+        if not same_number:
             judge(name, data, "missed", w, None, by_cause, faults)
-        for g in got[j1:j2]:
-            judge(name, data, "extra", None, g, by_cause, faults)
+            continue
+        same_name = [g for g in same_number if g[0] == w[0]]
+        g = same_name[0] if same_name else same_number[0]
+        same_number.remove(g)
+        if g[0] == w[0]:
+            counts["agreed"] += 1
+        else:
+            judge(name, data, "name", w, g, by_cause, faults)
+    for entry in got:
+        if entry in unpaired[entry[1]]:
+            unpaired[entry[1]].remove(entry)
+            judge(name, data, "extra", None, entry, by_cause, faults)
 
 
 def judge(name, data, kind, want, got, by_cause, faults):
