@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "line_end.h"
 #include "property_head.h"
 #include "utf16_text.h"
 
@@ -229,7 +228,7 @@ void open_lines(LineReader& lines, TextReader& input) {
   lines.end = input.end;
 }
 
-bool next_line(LineReader& lines, LogicalLine& line) {
+bool read_line(LineReader& lines, LogicalLine& line) {
   if (take_in_place(lines, line)) {
     return true;
   }

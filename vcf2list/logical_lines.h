@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "line_end.h"
 #include "text_file.h"
 
 namespace dialsheet {
@@ -40,7 +41,31 @@ struct LineReader {
 
 void open_lines(LineReader& lines, TextReader& input);
 
-// The next logical line; false at the end of the input.
-bool next_line(LineReader& lines, LogicalLine& line);
+// Every logical line that next_line does not take where it lies: false at
+// the end of the input.
+bool read_line(LineReader& lines, LogicalLine& line);
+
+// The next logical line; false at the end of the input. Here, so that the
+// common case costs no call: a line that lies whole in the window, does not
+// end in "=" and is followed by one line end and a line that does not
+// continue it is handed out where it lies.
+inline bool next_line(LineReader& lines, LogicalLine& line) {
+  const char* const begin = lines.window + lines.start;
+  const char* const stop = lines.window + lines.end;
+  if (lines.started && begin < stop && *begin != '\r' && *begin != '\n') {
+    const char* const end = find_line_end(begin, stop);
+    // The line end and the byte after it are in the window.
+    if (stop - end > 2 && static_cast<std::size_t>(end - begin) <= kLineRoom && end[-1] != '=') {
+      const char* const next = end + (end[0] == '\r' && end[1] == '\n' ? 2 : 1);
+      if (*next != '\r' && *next != '\n' && *next != ' ' && *next != '\t') {
+        line.data = begin;
+        line.size = static_cast<std::size_t>(end - begin);
+        lines.start = static_cast<std::size_t>(next - lines.window);
+        return true;
+      }
+    }
+  }
+  return read_line(lines, line);
+}
 
 }  // namespace dialsheet
