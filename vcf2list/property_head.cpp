@@ -67,59 +67,19 @@ bool is_named(const char* name, std::size_t size, const char* known) {
   return true;
 }
 
+}  // namespace
+
 PropertyKind kind_named(const char* name, std::size_t size) {
-  const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20U) - 'a';
-  if (size == 0 || size > kLongestName || letter >= kLetters) {
+  if (size == 0 || size > kLongestName) {
     return PropertyKind::kOther;
   }
-  const unsigned entry = kKindIndex.entry[size][letter];
+  const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20U) - 'a';
+  const unsigned entry = letter < kLetters ? kKindIndex.entry[size][letter] : 0;
   return entry != 0 && is_named(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
                                                                     : PropertyKind::kOther;
 }
 
-// Bytes that a scan of a name or of a parameter passes over without a look.
-constexpr unsigned char kNameByte = 1;
-constexpr unsigned char kPlainParameterByte = 2;
-
-struct ByteClasses {
-  unsigned char of[256];
-};
-
-constexpr ByteClasses make_byte_classes() {
-  ByteClasses classes{};
-  for (int c = 0; c < 256; ++c) {
-    const bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    const bool plain = c != ';' && c != ':' && c != '"' && c != '=';
-    classes.of[c] = static_cast<unsigned char>((name ? kNameByte : 0) | (plain ? kPlainParameterByte : 0));
-  }
-  return classes;
-}
-
-constexpr ByteClasses kBytes = make_byte_classes();
-
-bool is(unsigned char byte_class, char c) {
-  return (kBytes.of[static_cast<unsigned char>(c)] & byte_class) != 0;
-}
-
-// The end of the property's name, at the first ";" or ":", or size; and
-// where the name starts, after its group's dot. Names are made of letters,
-// digits and "-", which the scan passes over in a tight loop.
-std::size_t name_end(const char* line, std::size_t size, std::size_t& name_start) {
-  name_start = 0;
-  std::size_t at = 0;
-  for (;;) {
-    while (at < size && is(kNameByte, line[at])) {
-      ++at;
-    }
-    if (at == size || line[at] == ';' || line[at] == ':') {
-      return at;
-    }
-    if (line[at] == '.') {
-      name_start = at + 1;
-    }
-    ++at;
-  }
-}
+namespace {
 
 // A parameter value without the quotes around it, if any.
 void unquote(const char*& value, std::size_t& size) {
@@ -158,22 +118,12 @@ constexpr std::size_t kNoEquals = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which) {
-  head = PropertyHead{};
-  std::size_t name_start = 0;
-  std::size_t at = name_end(line, size, name_start);
-  if (at == size) {
-    return false;
-  }
-  const PropertyKind kind = kind_named(line + name_start, at - name_start);
-  if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
-    return false;
-  }
+bool read_parameters(const char* line, std::size_t size, std::size_t at, PropertyHead& head) {
   while (line[at] == ';') {
     const std::size_t start = ++at;
     std::size_t equals = kNoEquals;
     for (;;) {
-      while (at < size && is(kPlainParameterByte, line[at])) {
+      while (at < size && is_byte(kPlainParameterByte, line[at])) {
         ++at;
       }
       if (at == size) {
@@ -195,7 +145,6 @@ bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads whi
     }
     note_parameter(line + start, at - start, equals == kNoEquals ? at - start : equals, head);
   }
-  head.kind = kind;
   head.value_start = at + 1;
   return true;
 }

@@ -32,10 +32,68 @@ enum class Heads {
   kThatMatter,  // a property of kind kOther is not read past its name
 };
 
+// Bytes that a scan of a name or of a parameter passes over without a look.
+constexpr unsigned char kNameByte = 1;
+constexpr unsigned char kPlainParameterByte = 2;
+
+struct ByteClasses {
+  unsigned char of[256];
+};
+
+constexpr ByteClasses make_byte_classes() {
+  ByteClasses classes{};
+  for (int c = 0; c < 256; ++c) {
+    const bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    const bool plain = c != ';' && c != ':' && c != '"' && c != '=';
+    classes.of[c] = static_cast<unsigned char>((name ? kNameByte : 0) | (plain ? kPlainParameterByte : 0));
+  }
+  return classes;
+}
+
+inline constexpr ByteClasses kByteClasses = make_byte_classes();
+
+inline bool is_byte(unsigned char byte_class, char c) {
+  return (kByteClasses.of[static_cast<unsigned char>(c)] & byte_class) != 0;
+}
+
+// The kind of the property of that name (without its group).
+PropertyKind kind_named(const char* name, std::size_t size);
+
+// Reads the parameters from the ";" at at on, and the value's start; false
+// when no colon outside a quoted parameter value ends them.
+bool read_parameters(const char* line, std::size_t size, std::size_t at, PropertyHead& head);
+
 // Reads the head at the start of a logical line. False when the line holds
 // no colon outside a quoted parameter value, so no value: then the line is
 // no property (or its head goes on past the bytes given); with kThatMatter
-// also for a property of kind kOther.
-bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which = Heads::kAll);
+// also for a property of kind kOther. Here, as every line's name is read.
+inline bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which = Heads::kAll) {
+  // The name ends at the first ";" or ":"; a group before it ends at a dot.
+  // Names are made of letters, digits and "-", passed over in a tight loop.
+  std::size_t name_start = 0;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < size && is_byte(kNameByte, line[at])) {
+      ++at;
+    }
+    if (at == size) {
+      return false;
+    }
+    if (line[at] == ';' || line[at] == ':') {
+      break;
+    }
+    if (line[at] == '.') {
+      name_start = at + 1;
+    }
+    ++at;
+  }
+  const PropertyKind kind = kind_named(line + name_start, at - name_start);
+  if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
+    return false;
+  }
+  head = PropertyHead{};
+  head.kind = kind;
+  return read_parameters(line, size, at, head);
+}
 
 }  // namespace dialsheet
