@@ -5,20 +5,10 @@
 #include <cstddef>
 
 #include "charsets.h"
+#include "property_kind.h"
+#include "property_names.h"
 
 namespace dialsheet {
-
-// The properties the importer reads; every other one is kOther.
-enum class PropertyKind {
-  kOther,
-  kBegin,
-  kEnd,
-  kFormattedName,  // FN
-  kName,           // N
-  kOrganization,   // ORG
-  kTelephone,      // TEL
-  kAgent,
-};
 
 struct PropertyHead {
   PropertyKind kind = PropertyKind::kOther;
@@ -55,9 +45,6 @@ inline constexpr ByteClasses kByteClasses = make_byte_classes();
 inline bool is_byte(unsigned char byte_class, char c) {
   return (kByteClasses.of[static_cast<unsigned char>(c)] & byte_class) != 0;
 }
-
-// The kind of the property of that name (without its group).
-PropertyKind kind_named(const char* name, std::size_t size);
 
 // Reads the parameters from the ";" at at on, and the value's start; false
 // when no colon outside a quoted parameter value ends them.

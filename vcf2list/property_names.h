@@ -1,0 +1,81 @@
+// The names of the properties the importer reads, found without comparing
+// every name on every line.
+#pragma once
+
+#include <cstddef>
+
+#include "property_kind.h"
+
+namespace dialsheet {
+
+struct NamedKind {
+  const char* name;
+  PropertyKind kind;
+};
+
+inline constexpr NamedKind kKinds[] = {
+    {"BEGIN", PropertyKind::kBegin},      {"END", PropertyKind::kEnd},
+    {"FN", PropertyKind::kFormattedName}, {"N", PropertyKind::kName},
+    {"ORG", PropertyKind::kOrganization}, {"TEL", PropertyKind::kTelephone},
+    {"AGENT", PropertyKind::kAgent},
+};
+
+constexpr std::size_t kLongestName = 5;
+constexpr int kLetters = 26;
+
+// Which entry of kKinds a name of a given size and first letter can only
+// be, plus one; 0 for none. Saves comparing every name on every line.
+struct KindIndex {
+  unsigned char entry[kLongestName + 1][kLetters];
+};
+
+constexpr KindIndex make_kind_index() {
+  KindIndex index{};
+  for (std::size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i) {
+    std::size_t size = 0;
+    while (kKinds[i].name[size] != '\0') {
+      ++size;
+    }
+    index.entry[size][kKinds[i].name[0] - 'A'] = static_cast<unsigned char>(i + 1);
+  }
+  return index;
+}
+
+inline constexpr KindIndex kKindIndex = make_kind_index();
+
+constexpr bool names_are_letters() {
+  for (const NamedKind& known : kKinds) {
+    for (const char* c = known.name; *c != '\0'; ++c) {
+      if (*c < 'A' || *c > 'Z') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(names_are_letters(), "is_named compares letters by their case bit");
+
+// Whether name (size bytes) is the upper-case letters of known, in any
+// case. A byte with the case bit set is a small letter only where the
+// letter it stands for is one.
+inline bool is_named(const char* name, std::size_t size, const char* known) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if ((static_cast<unsigned char>(name[i]) | 0x20U) != (static_cast<unsigned char>(known[i]) | 0x20U)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The kind of the property of that name (without its group).
+inline PropertyKind kind_named(const char* name, std::size_t size) {
+  if (size == 0 || size > kLongestName) {
+    return PropertyKind::kOther;
+  }
+  const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20U) - 'a';
+  const unsigned entry = letter < kLetters ? kKindIndex.entry[size][letter] : 0;
+  return entry != 0 && is_named(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
+                                                                    : PropertyKind::kOther;
+}
+
+}  // namespace dialsheet
