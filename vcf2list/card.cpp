@@ -38,10 +38,13 @@ void write_held(ImportRun& run, Card& card) {
     char* const text = run.cards.name_text;
     property_text(card.name_kind, card.value, card.value_size, text);
     convert_name(card.name, text);
+    card.name_size = std::strlen(card.name);
     card.converted = true;
   }
-  for (std::size_t at = 0; at < card.held; at += std::strlen(card.numbers + at) + 1) {
-    write_entry(run, card.name, card.numbers + at);
+  for (std::size_t at = 0; at < card.held;) {
+    const std::size_t size = std::strlen(card.numbers + at);
+    write_entry(run, card.name, card.name_size, card.numbers + at, size);
+    at += size + 1;
   }
   card.held = 0;
 }
@@ -135,7 +138,7 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
       if (card != nullptr) {
         hold_number(run, *card, cards.number);
       } else {
-        write_entry(run, "", cards.number);
+        write_entry(run, "", 0, cards.number, std::strlen(cards.number));
       }
       break;
     case PropertyKind::kOther:

@@ -32,6 +32,7 @@ struct Card {
   std::size_t value_size = 0;
   bool converted = false;  // name holds the value converted
   char name[kNameSize];
+  std::size_t name_size = 0;
   std::size_t held = 0;
   char numbers[kHeldNumbers];
 };
