@@ -77,7 +77,7 @@ void read_mark(LineReader& lines) {
 // quoted-printable.
 bool has_soft_break(const char* line, std::size_t size) {
   PropertyHead head;
-  return read_head(line, size, head) && head.quoted_printable;
+  return read_rare_head(line, size, head) && head.quoted_printable;
 }
 
 // Moves past line ends, and so past empty lines; false at the end of the
@@ -158,7 +158,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   // colon came.
   if (!joining.head_read && std::memchr(bytes, ':', kept) != nullptr) {
     PropertyHead head;
-    if (read_head(lines.held, joining.size, head)) {
+    if (read_rare_head(lines.held, joining.size, head)) {
       joining.head_read = true;
       joining.soft_breaks = head.quoted_printable;
       if (head.kind == PropertyKind::kOther) {

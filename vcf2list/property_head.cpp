@@ -76,4 +76,8 @@ bool read_parameters(const char* line, std::size_t size, std::size_t at, Propert
   return true;
 }
 
+bool read_rare_head(const char* line, std::size_t size, PropertyHead& head) {
+  return read_head(line, size, head);
+}
+
 }  // namespace dialsheet

@@ -83,4 +83,9 @@ inline bool read_head(const char* line, std::size_t size, PropertyHead& head, He
   return read_parameters(line, size, at, head);
 }
 
+// read_head for the lines that are not the common case (joined from
+// several physical lines, or ending in "="): the same, in one place rather
+// than inline in each.
+bool read_rare_head(const char* line, std::size_t size, PropertyHead& head);
+
 }  // namespace dialsheet
