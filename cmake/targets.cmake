@@ -27,3 +27,20 @@ function(dialsheet_program target)
     target_link_options(${target} PRIVATE -Wl,-Map=$<TARGET_FILE:${target}>.map)
   endif()
 endfunction()
+
+# Whether a program may be built as one unit at link time (-flto): in a
+# Release build by gcc, whose linker also takes those objects into the
+# tests without being told; not with the sanitizers or the fuzzer's
+# coverage, which want each file as it is.
+set(dialsheet_link_time_optimization OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT (DIALSHEET_SANITIZE OR DIALSHEET_FUZZ))
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT dialsheet_link_time_optimization LANGUAGES CXX)
+endif()
+
+# Builds the targets as one unit in a Release build, where that is possible.
+function(dialsheet_link_time_optimization)
+  if(dialsheet_link_time_optimization)
+    set_property(TARGET ${ARGN} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
+endfunction()
