@@ -144,6 +144,10 @@ TEST(ImportContacts, Numbers) {
        "a number in quoted-printable"},
       {card("FN:Eva\r\nTEL:" + std::string(300, '7') + "\r\n"), "Eva=" + std::string(250, '7') + "\n",
        "at most 250 characters"},
+      {card("FN:Eva\r\nTEL:" + std::string(250, '7') + "\r\nTEL:" + std::string(251, '8') + "\r\n"),
+       "Eva=" + std::string(250, '7') + "\nEva=" + std::string(250, '8') + "\n", "250 digits and one more"},
+      {card("FN:Eva\r\nTEL:+420 (777) 12-3.4/5 *#6\r\nTEL:1 2\t3\r\nTEL:1 &amp; 2\r\n"),
+       "Eva=+420 (777) 12-3.4/5 *#6\nEva=1 2\t3\nEva=1 &amp; 2\n", "signs between the digits"},
   };
   check(cases);
 }

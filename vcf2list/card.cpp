@@ -65,13 +65,57 @@ void offer_name(Card& card, PropertyKind kind, const Value& value) {
   }
 }
 
-void hold_number(ImportRun& run, Card& card, const char* number) {
-  const std::size_t size = std::strlen(number) + 1;
-  if (size > kHeldNumbers - card.held) {
+void hold_number(ImportRun& run, Card& card, const Value& number) {
+  if (number.size + 1 > kHeldNumbers - card.held) {
     write_held(run, card);
   }
-  std::memcpy(card.numbers + card.held, number, size);
-  card.held += size;
+  std::memcpy(card.numbers + card.held, number.data, number.size);
+  card.numbers[card.held + number.size] = '\0';
+  card.held += number.size + 1;
+}
+
+// The bytes a number is mostly written in: digits and the signs between them.
+struct NumberBytes {
+  bool plain[256];
+};
+
+constexpr NumberBytes make_number_bytes() {
+  NumberBytes bytes{};
+  for (const char c : "0123456789+-()./ *#") {
+    bytes.plain[static_cast<unsigned char>(c)] = c != '\0';
+  }
+  return bytes;
+}
+
+constexpr NumberBytes kNumberBytes = make_number_bytes();
+
+// Whether a value is its own number as the list writes it: nothing to
+// unescape, trim, cut short or convert.
+bool is_plain_number(const char* value, std::size_t size) {
+  if (size == 0 || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
+      value[size - 1] == ' ') {
+    return false;
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (!kNumberBytes.plain[static_cast<unsigned char>(value[i])]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The number of a TEL value; false when it gives none.
+bool find_number(Cards& cards, const Value& value, Value& number) {
+  if (is_plain_number(value.data, value.size)) {
+    number = value;
+    return true;
+  }
+  if (property_text(PropertyKind::kTelephone, value.data, value.size, cards.text) == 0) {
+    return false;
+  }
+  convert_number(cards.number, cards.text);
+  number = Value{cards.number, std::strlen(cards.number)};
+  return true;
 }
 
 void begin_card(ImportRun& run, bool after_agent) {
@@ -130,17 +174,18 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
         offer_name(*card, kind, value);
       }
       break;
-    case PropertyKind::kTelephone:
-      if (property_text(kind, value.data, value.size, cards.text) == 0) {
+    case PropertyKind::kTelephone: {
+      Value number{};
+      if (!find_number(cards, value, number)) {
         break;
       }
-      convert_number(cards.number, cards.text);
       if (card != nullptr) {
-        hold_number(run, *card, cards.number);
+        hold_number(run, *card, number);
       } else {
-        write_entry(run, "", 0, cards.number, std::strlen(cards.number));
+        write_entry(run, "", 0, number.data, number.size);
       }
       break;
+    }
     case PropertyKind::kOther:
       break;
   }
