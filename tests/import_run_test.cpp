@@ -103,6 +103,9 @@ TEST(ImportContacts, Values) {
       {card("FN;CHARSET=KOI8-R:Nov\xC3\xA1k\r\nTEL:1\r\n"), "Nov\xE1k=1\n", "an unknown charset as UTF-8"},
       {card("FN;CHARSET=US-ASCII;ENCODING=8BIT:Nov\xC3\xA1k\r\nTEL:1\r\n"), "Nov\xE1k=1\n",
        "8BIT as it stands"},
+      {card("FN;encoding=Quoted-Printable;Charset=\"iso-8859-2\":=A9x\r\nTEL:1\r\n") +
+           card("FN;ENCODING=QUOTED-PRINTABLF;CHARSETS=ISO-8859-2:=41\r\nTEL:2\r\n"),
+       "\x8Ax=1\n&#61;41=2\n", "parameters in any case, and names that only nearly match"},
       {card("FN:Ji\xF8\xED\r\nTEL:1\r\n"), "Ji\xF8\xED=1\n",
        "no charset and not UTF-8: Windows-1250 already"},
       {card("FN: \t Eva Nov\xC3\xA1 \t \r\nTEL: \t+420 1 \r\n"), "Eva Nov\xE1=+420 1\n",

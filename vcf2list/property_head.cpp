@@ -33,10 +33,10 @@ void note_parameter(const char* text, std::size_t size, std::size_t equals, Prop
   }
   unquote(value, value_size);
   const bool bare = equals == size;
-  if ((bare || equals_upper(text, equals, "ENCODING")) &&
-      equals_upper(value, value_size, "QUOTED-PRINTABLE")) {
+  if ((bare || equals_upper_word(text, equals, "ENCODING")) &&
+      equals_upper_word(value, value_size, "QUOTED-PRINTABLE")) {
     head.quoted_printable = true;
-  } else if (!bare && equals_upper(text, equals, "CHARSET")) {
+  } else if (!bare && equals_upper_word(text, equals, "CHARSET")) {
     head.charset = charset_named(value, value_size);
   }
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace dialsheet {
 
@@ -17,6 +19,40 @@ inline bool equals_upper(const char* text, std::size_t size, const char* upper_n
     }
   }
   return upper_name[i] == '\0';
+}
+
+// equals_upper for a name given as a literal, eight bytes at a time: in
+// each word the case bit of the name's letters is set on both sides, and
+// every other byte compared as it stands.
+template <std::size_t N>
+inline bool equals_upper_word(const char* text, std::size_t size, const char (&upper_name)[N]) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (size != N - 1) {
+    return false;
+  }
+  std::size_t i = 0;
+  for (; size - i >= kWord; i += kWord) {
+    char case_bits[kWord];
+    for (std::size_t j = 0; j < kWord; ++j) {
+      const char c = upper_name[i + j];
+      case_bits[j] = c >= 'A' && c <= 'Z' ? 0x20 : 0;
+    }
+    std::uint64_t word = 0;
+    std::uint64_t name = 0;
+    std::uint64_t fold = 0;
+    std::memcpy(&word, text + i, kWord);
+    std::memcpy(&name, upper_name + i, kWord);
+    std::memcpy(&fold, case_bits, kWord);
+    if ((word | fold) != (name | fold)) {
+      return false;
+    }
+  }
+  for (; i < size; ++i) {
+    if (to_upper_ascii(text[i]) != upper_name[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Whether text starts with upper_name in any case.
