@@ -77,6 +77,9 @@ TEST(ImportContacts, Properties) {
       {card("FN:Eva\r\nTEL;X-LABEL=\"a:b;c\":1\r\nTEL;TYPE=\"cell,voice\":2\r\n"), "Eva=1\nEva=2\n",
        "a colon and a semicolon inside a quoted parameter"},
       {card("FN:Eva\r\nTEL;CELL\r\nTEL\r\nTEL;X=\"a:1\r\n"), "", "telephones without a value"},
+      {card("FN:Eva\r\nTEL;X-ABCDEFGHIJKLM=a;X-ABCDEFGHIJKLMN:1\r\nTEL;X-ABCDEFGHIJKLMNOP=\"p:q=r\";"
+            "QUOTED-PRINTABLE:=32\r\nTEL;X-ABCDEFGHIJKLMNOPQ;ENCODING=QUOTED-PRINTABLE:=33\r\n"),
+       "Eva=1\nEva=2\nEva=3\n", "long parameters, ending on either side of sixteen bytes"},
   };
   check(cases);
 }
