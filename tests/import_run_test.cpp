@@ -90,6 +90,8 @@ TEST(ImportContacts, Values) {
       {card("FN:a\\;b\\\\c\\nd\\Ne\\tf\\\r\nTEL:1\r\n"), "a;b\\c d e\\tf\\=1\n", "escapes, and others kept"},
       {card("FN;ENCODING=QUOTED-PRINTABLE:Jan=0D=0ANov=C3=A1k=0Ax\r\nTEL:1\r\n"), "Jan Nov\xE1k x=1\n",
        "line ends inside a value"},
+      {card("FN;ENCODING=QUOTED-PRINTABLE:a=0Db=0D=0D=0Ac=0A=0Dd=0a\r\nTEL:1\r\n"), "a b  c  d=1\n",
+       "lone CRs and LFs inside a value"},
       {card("FN;ENCODING=QUOTED-PRINTABLE:=3d=3D=4=G1\r\nTEL:1\r\n"), "&#61;&#61;&#61;4&#61;G1=1\n",
        "hex in either case; a broken = stays"},
       {card("FN;ENCODING=QUOTED-PRINTABLE:=5C,\r\nTEL:1\r\n"), ",=1\n",

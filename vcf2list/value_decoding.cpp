@@ -31,22 +31,26 @@ std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
   std::size_t written = 0;
   bool after_cr = false;
   for (std::size_t i = 0; i < size; ++i) {
-    const int high = in[i] == '=' && i + 2 < size ? hex_digit(in[i + 1]) : kNotHex;
-    const int low = high != kNotHex ? hex_digit(in[i + 2]) : kNotHex;
-    if (low == kNotHex) {
+    // Either digit not hex makes the pair negative.
+    const int pair =
+        in[i] == '=' && i + 2 < size ? hex_digit(in[i + 1]) * 16 | hex_digit(in[i + 2]) : kNotHex;
+    if (pair < 0) {
       out[written++] = in[i];
       after_cr = false;
       continue;
     }
     i += 2;
-    const auto byte = static_cast<char>(high << 4 | low);
-    // A line end, CR LF as one, is a space, as a value's text has no lines.
-    if (byte == '\n' && after_cr) {
+    const auto byte = static_cast<char>(pair);
+    if (byte != '\r' && byte != '\n') {
+      out[written++] = byte;
       after_cr = false;
       continue;
     }
+    // A line end, CR LF as one, is a space, as a value's text has no lines.
+    if (byte == '\r' || !after_cr) {
+      out[written++] = ' ';
+    }
     after_cr = byte == '\r';
-    out[written++] = byte == '\r' || byte == '\n' ? ' ' : byte;
   }
   return written;
 }
