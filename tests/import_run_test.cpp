@@ -156,6 +156,10 @@ TEST(ImportContacts, Numbers) {
        "Eva=" + std::string(250, '7') + "\nEva=" + std::string(250, '8') + "\n", "250 digits and one more"},
       {card("FN:Eva\r\nTEL:+420 (777) 12-3.4/5 *#6\r\nTEL:1 2\t3\r\nTEL:1 &amp; 2\r\n"),
        "Eva=+420 (777) 12-3.4/5 *#6\nEva=1 2\t3\nEva=1 &amp; 2\n", "signs between the digits"},
+      {card("FN:Eva\r\nTEL:1,2'3\"4!5$6%7\r\nTEL:1&2\r\nTEL:1234567x9\r\nTEL:12345678x\r\nTEL:"
+            "123456789\t\r\n"),
+       "Eva=1,2'3\"4!5$6%7\nEva=1&2\nEva=1234567x9\nEva=12345678x\nEva=123456789\n",
+       "other signs, and letters and tabs on either side of eight bytes"},
   };
   check(cases);
 }

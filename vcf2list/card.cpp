@@ -1,5 +1,6 @@
 #include "card.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "convert_name.h"
@@ -74,20 +75,22 @@ void hold_number(ImportRun& run, Card& card, const Value& number) {
   card.held += number.size + 1;
 }
 
-// The bytes a number is mostly written in: digits and the signs between them.
-struct NumberBytes {
-  bool plain[256];
-};
+// The bytes a number is mostly written in: digits and the signs before
+// them, " " to "9", all but "&", which may start a reference.
+bool is_number_byte(char c) { return c >= ' ' && c <= '9' && c != '&'; }
 
-constexpr NumberBytes make_number_bytes() {
-  NumberBytes bytes{};
-  for (const char c : "0123456789+-()./ *#") {
-    bytes.plain[static_cast<unsigned char>(c)] = c != '\0';
-  }
-  return bytes;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
+constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+
+// is_number_byte for eight bytes at once. Adding to a byte below 0x80
+// carries into no other: past 0x39 plus 0x46 and from 0x20 on plus 0x60
+// reach the high bit.
+bool are_number_bytes(std::uint64_t word) {
+  const std::uint64_t ampersands = word ^ ('&' * kEveryByte);
+  return (word & kHighBits) == 0 && ((word + 0x46 * kEveryByte) & kHighBits) == 0 &&
+         ((word + 0x60 * kEveryByte) & kHighBits) == kHighBits &&
+         ((ampersands - kEveryByte) & ~ampersands & kHighBits) == 0;
 }
-
-constexpr NumberBytes kNumberBytes = make_number_bytes();
 
 // Whether a value is its own number as the list writes it: nothing to
 // unescape, trim, cut short or convert.
@@ -96,8 +99,15 @@ bool is_plain_number(const char* value, std::size_t size) {
       value[size - 1] == ' ') {
     return false;
   }
-  for (std::size_t i = 0; i < size; ++i) {
-    if (!kNumberBytes.plain[static_cast<unsigned char>(value[i])]) {
+  std::size_t at = 0;
+  for (std::uint64_t word = 0; size - at >= sizeof word; at += sizeof word) {
+    std::memcpy(&word, value + at, sizeof word);
+    if (!are_number_bytes(word)) {
+      return false;
+    }
+  }
+  for (; at < size; ++at) {
+    if (!is_number_byte(value[at])) {
       return false;
     }
   }
