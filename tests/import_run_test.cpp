@@ -201,6 +201,8 @@ TEST(ImportContacts, LongLines) {
        "a name of at most 250 characters"},
       {card("FN:" + std::string(kLineRoom, ' ') + "Eva\r\nN:;Jan\r\nTEL:1\r\n"), "Jan=1\n",
        "only the first bytes of a long line count"},
+      {card("FN;CHARSET=WINDOWS-1250:" + std::string(5000, '\xE1') + "\r\nTEL:1\r\n"),
+       std::string(250, '\xE1') + "=1\n", "a name whose UTF-8 fills the room of a value"},
   };
   check(cases);
 }

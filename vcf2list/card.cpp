@@ -34,11 +34,25 @@ int name_rank(PropertyKind kind) {
   }
 }
 
+bool is_space(char c) { return c == ' ' || c == '\t'; }
+
+// The text of the card's name, NUL-ended. Most FN values are their own
+// text, with nothing to unescape or trim, and are taken where they lie.
+const char* name_text(Cards& cards, Card& card) {
+  const char* const value = card.value;
+  const std::size_t size = card.value_size;
+  if (card.name_kind == PropertyKind::kFormattedName && size > 0 && size < sizeof card.value &&
+      !is_space(value[0]) && !is_space(value[size - 1]) && std::memchr(value, '\\', size) == nullptr) {
+    card.value[size] = '\0';
+    return value;
+  }
+  property_text(card.name_kind, value, size, cards.name_text);
+  return cards.name_text;
+}
+
 void write_held(ImportRun& run, Card& card) {
   if (!card.converted) {
-    char* const text = run.cards.name_text;
-    property_text(card.name_kind, card.value, card.value_size, text);
-    convert_name(card.name, text);
+    convert_name(card.name, name_text(run.cards, card));
     card.name_size = std::strlen(card.name);
     card.converted = true;
   }
