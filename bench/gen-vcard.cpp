@@ -103,10 +103,9 @@ void append_number(std::string& out, Random& random) {
   append_digits(out, random, 3);
 }
 
-void append_card(std::string& out, Random& random, unsigned long serial) {
-  const char* given = random.pick(kGiven);
-  const char* family = random.pick(kFamily);
-  out += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:";
+// The 3.0 N and FN lines of a card, as the exporters of both files write them.
+void append_names(std::string& out, const char* given, const char* family) {
+  out += "N:";
   out += family;
   out += ';';
   out += given;
@@ -115,6 +114,13 @@ void append_card(std::string& out, Random& random, unsigned long serial) {
   out += ' ';
   out += family;
   out += "\r\n";
+}
+
+void append_card(std::string& out, Random& random, unsigned long serial) {
+  const char* given = random.pick(kGiven);
+  const char* family = random.pick(kFamily);
+  out += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+  append_names(out, given, family);
 
   const std::uint32_t phones = 1 + random.below(3);
   for (std::uint32_t i = 0; i < phones; ++i) {
@@ -260,15 +266,8 @@ constexpr const char* kAppleTypes[] = {"CELL", "HOME", "WORK", "IPHONE"};
 void append_iphone_card(std::string& out, Random& random, unsigned long serial) {
   const char* given = random.pick(kGiven);
   const char* family = random.pick(kFamily);
-  out += "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//iPhone OS 17.5//EN\r\nN:";
-  out += family;
-  out += ';';
-  out += given;
-  out += ";;;\r\nFN:";
-  out += given;
-  out += ' ';
-  out += family;
-  out += "\r\n";
+  out += "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//iPhone OS 17.5//EN\r\n";
+  append_names(out, given, family);
   const std::uint32_t phones = 1 + random.below(3);
   int group = 0;
   for (std::uint32_t i = 0; i < phones; ++i) {
