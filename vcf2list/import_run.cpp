@@ -8,7 +8,7 @@ namespace {
 
 void read_property(ImportRun& run, const LogicalLine& line) {
   PropertyHead head;
-  if (!read_head(line.data, line.size, head, Heads::kThatMatter)) {
+  if (!read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter)) {
     pass_property(run.cards);
     return;
   }
@@ -23,10 +23,7 @@ void import_contacts(ImportRun& run) {
   run.empty_names = 0;
   start_cards(run.cards);
   open_lines(run.lines, *run.vcard);
-  LogicalLine line{};
-  while (next_line(run.lines, line)) {
-    read_property(run, line);
-  }
+  read_lines(run.lines, [&run](const LogicalLine& line) { read_property(run, line); });
   end_cards(run);
 }
 

@@ -13,7 +13,6 @@ constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 constexpr std::size_t kMarkLookahead = sizeof kUtf8Mark;
 constexpr std::size_t kUtf16MarkSize = 2;
 
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
 // Makes more bytes follow lines.end, keeping the unread ones (they move to
@@ -131,6 +130,7 @@ bool take_in_place(LineReader& lines, LogicalLine& line) {
   }
   line.data = begin;
   line.size = static_cast<std::size_t>(end - begin);
+  line.in_view = static_cast<std::size_t>(stop - begin);
   lines.start = static_cast<std::size_t>(next - lines.window);
   return true;
 }
@@ -177,6 +177,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
 void join_line(LineReader& lines, LogicalLine& line) {
   Joining joining;
   line.data = lines.held;
+  line.in_view = sizeof lines.held;
   for (;;) {
     // One physical line, in as many parts as the window needs.
     char last = '\0';

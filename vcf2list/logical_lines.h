@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "line_end.h"
 #include "text_file.h"
@@ -23,6 +24,9 @@ static_assert(kLineRoom < kReadBlock, "a whole line is read in place when the bu
 struct LogicalLine {
   const char* data;  // valid until the next line is read
   std::size_t size;  // at most kLineRoom
+  // The bytes that may be read from data on, at least size: a look at the
+  // line's first bytes may take in those after its end.
+  std::size_t in_view;
 };
 
 struct LineReader {
@@ -41,31 +45,88 @@ struct LineReader {
 
 void open_lines(LineReader& lines, TextReader& input);
 
-// Every logical line that next_line does not take where it lies: false at
-// the end of the input.
+// The next logical line, however it lies: false at the end of the input.
 bool read_line(LineReader& lines, LogicalLine& line);
 
-// The next logical line; false at the end of the input. Here, so that the
-// common case costs no call: a line that lies whole in the window, does not
-// end in "=" and is followed by one line end and a line that does not
-// continue it is handed out where it lies.
-inline bool next_line(LineReader& lines, LogicalLine& line) {
-  const char* const begin = lines.window + lines.start;
-  const char* const stop = lines.window + lines.end;
-  if (lines.started && begin < stop && *begin != '\r' && *begin != '\n') {
-    const char* const end = find_line_end(begin, stop);
-    // The line end and the byte after it are in the window.
-    if (stop - end > 2 && static_cast<std::size_t>(end - begin) <= kLineRoom && end[-1] != '=') {
-      const char* const next = end + (end[0] == '\r' && end[1] == '\n' ? 2 : 1);
-      if (*next != '\r' && *next != '\n' && *next != ' ' && *next != '\t') {
-        line.data = begin;
-        line.size = static_cast<std::size_t>(end - begin);
-        lines.start = static_cast<std::size_t>(next - lines.window);
-        return true;
-      }
+// A run of common lines being handed out where they lie in the window.
+struct LineRun {
+  const char* window;
+  std::size_t view_end;  // the window's end
+  std::size_t from;      // where the next line starts, or line ends before it
+  LogicalLine pending;   // a line found, not yet known to be whole; size 0 for none
+};
+
+// Takes the lines that end in the stretch of the window at stretch, whose
+// CRs and LFs are ends: false where the run ends, at a line that is not
+// common. Every CR or LF ends a line; the empty ones, between the two bytes
+// of a CR LF or of blank lines, are passed over. A line is whole once the
+// next line's first byte shows that it does not continue it.
+template <typename Take>
+inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Take& take) {
+  while (ends != 0) {
+    const std::size_t end = stretch + first_bit(ends);
+    ends &= ends - 1;
+    if (end == run.from) {
+      ++run.from;
+      continue;
+    }
+    const char first = run.window[run.from];
+    if (first == ' ' || first == '\t') {
+      return false;
+    }
+    if (run.pending.size != 0) {
+      const LogicalLine whole = run.pending;
+      run.pending.size = 0;
+      take(whole);
+    }
+    // A line ending in "=" may go on at the next one.
+    if (run.window[end - 1] == '=' || end - run.from > kLineRoom) {
+      return false;
+    }
+    run.pending = LogicalLine{run.window + run.from, end - run.from, run.view_end - run.from};
+    run.from = end + 1;
+    // The LF of a CR LF, at once.
+    if (ends != 0 && stretch + first_bit(ends) == run.from) {
+      ends &= ends - 1;
+      ++run.from;
     }
   }
-  return read_line(lines, line);
+  return true;
+}
+
+// Hands take the common lines from the window's start on, where they lie:
+// those that end in the window's mapped stretches, do not end in "=" and
+// are not continued. Stops before the first line that is not common.
+template <typename Take>
+inline void take_common_lines(LineReader& lines, Take& take) {
+  if (!lines.started) {
+    return;
+  }
+  LineRun run{lines.window, lines.end, lines.start, LogicalLine{nullptr, 0, 0}};
+  for (std::size_t stretch = run.from - run.from % kMapStretch; run.view_end - stretch >= kMapStretch;
+       stretch += kMapStretch) {
+    LineEndBits ends = map_line_ends(run.window + stretch);
+    if (run.from > stretch) {
+      ends &= ~LineEndBits{0} << (run.from - stretch);
+    }
+    if (!take_stretch(run, stretch, ends, take)) {
+      break;
+    }
+  }
+  lines.start = run.pending.size != 0 ? static_cast<std::size_t>(run.pending.data - run.window) : run.from;
+}
+
+// Hands take every logical line of the input, in order.
+template <typename Take>
+void read_lines(LineReader& lines, Take take) {
+  LogicalLine line{};
+  for (;;) {
+    take_common_lines(lines, take);
+    if (!read_line(lines, line)) {
+      return;
+    }
+    take(line);
+  }
 }
 
 }  // namespace dialsheet

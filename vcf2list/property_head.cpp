@@ -104,7 +104,7 @@ bool read_parameters(const char* line, std::size_t size, std::size_t at, Propert
 }
 
 bool read_rare_head(const char* line, std::size_t size, PropertyHead& head) {
-  return read_head(line, size, head);
+  return read_head_bytes(line, size, head, Heads::kAll);
 }
 
 }  // namespace dialsheet

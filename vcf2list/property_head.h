@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "charsets.h"
+#include "head_marks.h"
 #include "property_kind.h"
 #include "property_names.h"
 
@@ -50,11 +52,11 @@ inline bool is_byte(unsigned char byte_class, char c) {
 // when no colon outside a quoted parameter value ends them.
 bool read_parameters(const char* line, std::size_t size, std::size_t at, PropertyHead& head);
 
-// Reads the head at the start of a logical line. False when the line holds
-// no colon outside a quoted parameter value, so no value: then the line is
-// no property (or its head goes on past the bytes given); with kThatMatter
-// also for a property of kind kOther. Here, as every line's name is read.
-inline bool read_head(const char* line, std::size_t size, PropertyHead& head, Heads which = Heads::kAll) {
+// Reads the head at the start of a logical line, byte by byte. False when
+// the line holds no colon outside a quoted parameter value, so no value:
+// then the line is no property (or its head goes on past the bytes given);
+// with kThatMatter also for a property of kind kOther.
+inline bool read_head_bytes(const char* line, std::size_t size, PropertyHead& head, Heads which) {
   // The name ends at the first ";" or ":"; a group before it ends at a dot.
   // Names are made of letters, digits and "-", passed over in a tight loop.
   std::size_t name_start = 0;
@@ -81,6 +83,74 @@ inline bool read_head(const char* line, std::size_t size, PropertyHead& head, He
   head = PropertyHead{};
   head.kind = kind;
   return read_parameters(line, size, at, head);
+}
+
+#ifdef DIALSHEET_SSE2
+
+// Whether a parameter starting after one of the semicolons may change how
+// the value is read: it starts like ENCODING, CHARSET or QUOTED-PRINTABLE.
+inline bool may_tell_encoding(const char* line, std::uint32_t semicolons) {
+  for (; semicolons != 0; semicolons &= semicolons - 1) {
+    const unsigned first = static_cast<unsigned char>(line[__builtin_ctz(semicolons) + 1]) | 0x20U;
+    if (first == 'e' || first == 'c' || first == 'q') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// read_head from the marks of the name at the line's start, which hold
+// its end, the first ";" or ":" in the line (stops is not 0).
+inline bool read_marked_head(const char* line, std::size_t size, std::uint32_t stops, std::uint32_t dots,
+                             PropertyHead& head, Heads which) {
+  const auto name_end = static_cast<unsigned>(__builtin_ctz(stops));
+  dots &= (1U << name_end) - 1;
+  const unsigned name_start = dots == 0 ? 0 : 32U - static_cast<unsigned>(__builtin_clz(dots));
+  const PropertyKind kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
+  if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
+    return false;
+  }
+  head = PropertyHead{};
+  head.kind = kind;
+  if (line[name_end] == ':') {
+    head.value_start = name_end + 1;
+    return true;
+  }
+  // Parameters mostly say only what kind of number it is, and end in view.
+  const ParameterMarks marks = mark_parameters(line);
+  const std::uint32_t colons = marks.colons & bytes_in_line(size, kHeadLook) & ~((2U << name_end) - 1);
+  if (colons != 0) {
+    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
+    const std::uint32_t before = (1U << colon) - 1;
+    if ((marks.quotes & before) == 0 && !may_tell_encoding(line, marks.semicolons & before)) {
+      head.value_start = colon + 1;
+      return true;
+    }
+  }
+  return read_parameters(line, size, name_end, head);
+}
+
+#endif
+
+// Reads the head at the start of a logical line, of which in_view bytes
+// (at least size) may be read. False when the line holds no colon outside a
+// quoted parameter value, so no value: then the line is no property (or its
+// head goes on past the bytes given); with kThatMatter also for a property
+// of kind kOther. Here, as every line's name is read.
+inline bool read_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head,
+                      Heads which = Heads::kAll) {
+#ifdef DIALSHEET_SSE2
+  if (in_view >= kHeadLook) {
+    const NameMarks marks = mark_name(line);
+    const std::uint32_t stops = marks.stops & bytes_in_line(size, kNameLook);
+    if (stops != 0) {
+      return read_marked_head(line, size, stops, marks.dots, head, which);
+    }
+  }
+#else
+  static_cast<void>(in_view);
+#endif
+  return read_head_bytes(line, size, head, which);
 }
 
 // read_head for the lines that are not the common case (joined from
