@@ -6,14 +6,20 @@ namespace dialsheet {
 
 namespace {
 
-void read_property(ImportRun& run, const LogicalLine& line) {
-  PropertyHead head;
-  if (!read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter)) {
-    pass_property(run.cards);
-    return;
-  }
+void take_value(ImportRun& run, const LogicalLine& line, const PropertyHead& head) {
   take_property(run, head.kind,
                 decode_value(head, line.data + head.value_start, line.size - head.value_start, run.values));
+}
+
+// Most lines are not properties that matter, and are done with here,
+// inline in the loop over the lines.
+inline void read_property(ImportRun& run, const LogicalLine& line) {
+  PropertyHead head;
+  if (read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter)) {
+    take_value(run, line, head);
+  } else {
+    pass_property(run.cards);
+  }
 }
 
 }  // namespace
