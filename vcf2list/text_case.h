@@ -21,34 +21,31 @@ inline bool equals_upper(const char* text, std::size_t size, const char* upper_n
   return upper_name[i] == '\0';
 }
 
-// equals_upper for a name given as a literal, eight bytes at a time: in
-// each word the case bit of the name's letters is set on both sides, and
-// every other byte compared as it stands.
+// equals_upper for a name given as a literal, eight bytes at a time (the
+// last word as long as what is left): in each word the case bit of the
+// name's letters is set on both sides, and every other byte compared as it
+// stands. The sizes are all known when it is compiled.
 template <std::size_t N>
 inline bool equals_upper_word(const char* text, std::size_t size, const char (&upper_name)[N]) {
   constexpr std::size_t kWord = sizeof(std::uint64_t);
-  if (size != N - 1) {
+  constexpr std::size_t kSize = N - 1;
+  if (size != kSize) {
     return false;
   }
-  std::size_t i = 0;
-  for (; size - i >= kWord; i += kWord) {
-    char case_bits[kWord];
-    for (std::size_t j = 0; j < kWord; ++j) {
+  for (std::size_t i = 0; i < kSize; i += kWord) {
+    const std::size_t part = kSize - i < kWord ? kSize - i : kWord;
+    char case_bits[kWord] = {};
+    for (std::size_t j = 0; j < part; ++j) {
       const char c = upper_name[i + j];
       case_bits[j] = c >= 'A' && c <= 'Z' ? 0x20 : 0;
     }
     std::uint64_t word = 0;
     std::uint64_t name = 0;
     std::uint64_t fold = 0;
-    std::memcpy(&word, text + i, kWord);
-    std::memcpy(&name, upper_name + i, kWord);
+    std::memcpy(&word, text + i, part);
+    std::memcpy(&name, upper_name + i, part);
     std::memcpy(&fold, case_bits, kWord);
     if ((word | fold) != (name | fold)) {
-      return false;
-    }
-  }
-  for (; i < size; ++i) {
-    if (to_upper_ascii(text[i]) != upper_name[i]) {
       return false;
     }
   }
