@@ -22,7 +22,21 @@ struct Case {
   const char* note;
 };
 
-// Every case also with reads that end anywhere: the list must not change.
+// Whether lines that do not matter can go before and after the case
+// without changing what it means: it starts with no mark and no fold, and
+// ends with a line end that closes no soft line break.
+bool can_pad(const std::string& vcard) {
+  const std::string starts = "\xEF\xFF\xFE \t";
+  if (vcard.empty() || starts.find(vcard.front()) != std::string::npos) {
+    return false;
+  }
+  const std::size_t last = vcard.find_last_not_of("\r\n");
+  return last != std::string::npos && last + 1 < vcard.size() && vcard[last] != '=';
+}
+
+// Every case also with reads that end anywhere, and with its lines at every
+// offset of the stretches the reader maps and followed by more bytes (as in
+// a real export): the list must not change.
 template <std::size_t N>
 void check(const Case (&cases)[N]) {
   for (const Case& c : cases) {
@@ -31,6 +45,13 @@ void check(const Case (&cases)[N]) {
     for (std::size_t step : {1, 2, 3, 7}) {
       SCOPED_TRACE(step);
       EXPECT_EQ(imported(c.vcard, step), c.want);
+    }
+    if (can_pad(c.vcard)) {
+      for (std::size_t offset = 0; offset < 64; ++offset) {
+        SCOPED_TRACE(offset);
+        const std::string after = "X-AFTER:" + std::string(64, 'a') + "\r\n";
+        EXPECT_EQ(imported("X-BEFORE:" + std::string(offset, 'b') + "\r\n" + c.vcard + after), c.want);
+      }
     }
   }
 }
