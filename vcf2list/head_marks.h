@@ -12,10 +12,12 @@ namespace dialsheet {
 #ifdef DIALSHEET_SSE2
 
 // Nearly every name ends within the first bytes of its line, "item1.TEL;"
-// too, and nearly every head, "item1.TEL;TYPE=CELL:" at its longest, within
-// a few more.
+// too, and nearly every head, "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:"
+// as Android writes it, within a few more.
 constexpr std::size_t kNameLook = 16;
-constexpr std::size_t kHeadLook = 32;
+constexpr std::size_t kHeadLook = 64;
+
+using HeadBits = std::uint64_t;
 
 struct NameMarks {
   std::uint32_t stops;  // ";" or ":"
@@ -23,36 +25,44 @@ struct NameMarks {
 };
 
 struct ParameterMarks {
-  std::uint32_t semicolons;
-  std::uint32_t colons;
-  std::uint32_t quotes;
+  HeadBits semicolons;
+  HeadBits colons;
+  HeadBits quotes;
+  HeadBits equals;
 };
-
-inline std::uint32_t byte_marks(__m128i bytes, char byte) {
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
-}
 
 // The marks of the kNameLook bytes at line, bytes past its end included.
 inline NameMarks mark_name(const char* line) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
   const __m128i stops =
       _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')));
-  return NameMarks{static_cast<std::uint32_t>(_mm_movemask_epi8(stops)), byte_marks(bytes, '.')};
+  return NameMarks{static_cast<std::uint32_t>(_mm_movemask_epi8(stops)),
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))))};
 }
 
-// The marks of the kHeadLook bytes at line, bytes past its end included.
+template <int kBlocks>
+inline HeadBits byte_marks(const __m128i (&bytes)[kBlocks], char byte) {
+  const __m128i wanted = _mm_set1_epi8(byte);
+  HeadBits bits = 0;
+  for (int i = 0; i < kBlocks; ++i) {
+    bits |= HeadBits{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes[i], wanted)))}
+            << (16 * i);
+  }
+  return bits;
+}
+
+// The marks of the first kSize bytes at line (a multiple of 16, at most
+// kHeadLook), bytes past its end included.
+template <std::size_t kSize>
 inline ParameterMarks mark_parameters(const char* line) {
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16));
-  return ParameterMarks{byte_marks(low, ';') | byte_marks(high, ';') << 16U,
-                        byte_marks(low, ':') | byte_marks(high, ':') << 16U,
-                        byte_marks(low, '"') | byte_marks(high, '"') << 16U};
-}
-
-// The bits of the first size bytes of a look of look_size bytes.
-inline std::uint32_t bytes_in_line(std::size_t size, std::size_t look_size) {
-  return size >= look_size ? (look_size == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << look_size) - 1)
-                           : (std::uint32_t{1} << size) - 1;
+  static_assert(kSize % 16 == 0 && kSize <= kHeadLook, "a look is made of whole 16-byte blocks");
+  constexpr int kBlocks = kSize / 16;
+  __m128i bytes[kBlocks];
+  for (int i = 0; i < kBlocks; ++i) {
+    bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
+  }
+  return ParameterMarks{byte_marks(bytes, ';'), byte_marks(bytes, ':'), byte_marks(bytes, '"'),
+                        byte_marks(bytes, '=')};
 }
 
 #endif

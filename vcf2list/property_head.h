@@ -89,14 +89,45 @@ inline bool read_head_bytes(const char* line, std::size_t size, PropertyHead& he
 
 // Whether a parameter starting after one of the semicolons may change how
 // the value is read: it starts like ENCODING, CHARSET or QUOTED-PRINTABLE.
-inline bool may_tell_encoding(const char* line, std::uint32_t semicolons) {
+inline bool may_tell_encoding(const char* line, HeadBits semicolons) {
   for (; semicolons != 0; semicolons &= semicolons - 1) {
-    const unsigned first = static_cast<unsigned char>(line[__builtin_ctz(semicolons) + 1]) | 0x20U;
+    const unsigned first = static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U;
     if (first == 'e' || first == 'c' || first == 'q') {
       return true;
     }
   }
   return false;
+}
+
+// Reads the parameters that lie between the semicolons and the colon of the
+// head, with no quote among them.
+void note_marked_parameters(const char* line, HeadBits semicolons, HeadBits equals, unsigned colon,
+                            PropertyHead& head);
+
+// Reads the parameters of the head from the marks of its first kSize
+// bytes, from the ";" at name_end on: false when they do not show the end
+// of the head (its colon not in view, or a quote before it).
+template <std::size_t kSize>
+inline bool read_marked_parameters(const char* line, std::size_t size, unsigned name_end,
+                                   PropertyHead& head) {
+  const ParameterMarks marks = mark_parameters<kSize>(line);
+  const HeadBits in_look = kSize == 64 ? ~HeadBits{0} : (HeadBits{1} << kSize) - 1;
+  const HeadBits in_line = size >= kSize ? in_look : (HeadBits{1} << size) - 1;
+  const HeadBits colons = marks.colons & in_line & ~((HeadBits{2} << name_end) - 1);
+  if (colons == 0) {
+    return false;
+  }
+  const auto colon = static_cast<unsigned>(__builtin_ctzll(colons));
+  const HeadBits before = (HeadBits{1} << colon) - 1;
+  if ((marks.quotes & before) != 0) {
+    return false;
+  }
+  const HeadBits semicolons = marks.semicolons & before;
+  if (may_tell_encoding(line, semicolons)) {
+    note_marked_parameters(line, semicolons, marks.equals & before, colon, head);
+  }
+  head.value_start = colon + 1;
+  return true;
 }
 
 // read_head from the marks of the name at the line's start, which hold
@@ -116,18 +147,10 @@ inline bool read_marked_head(const char* line, std::size_t size, std::uint32_t s
     head.value_start = name_end + 1;
     return true;
   }
-  // Parameters mostly say only what kind of number it is, and end in view.
-  const ParameterMarks marks = mark_parameters(line);
-  const std::uint32_t colons = marks.colons & bytes_in_line(size, kHeadLook) & ~((2U << name_end) - 1);
-  if (colons != 0) {
-    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
-    const std::uint32_t before = (1U << colon) - 1;
-    if ((marks.quotes & before) == 0 && !may_tell_encoding(line, marks.semicolons & before)) {
-      head.value_start = colon + 1;
-      return true;
-    }
-  }
-  return read_parameters(line, size, name_end, head);
+  // Parameters mostly end within a short look, and nearly all in a longer.
+  return read_marked_parameters<kHeadLook / 2>(line, size, name_end, head) ||
+         read_marked_parameters<kHeadLook>(line, size, name_end, head) ||
+         read_parameters(line, size, name_end, head);
 }
 
 #endif
@@ -142,7 +165,8 @@ inline bool read_head(const char* line, std::size_t size, std::size_t in_view, P
 #ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
     const NameMarks marks = mark_name(line);
-    const std::uint32_t stops = marks.stops & bytes_in_line(size, kNameLook);
+    const std::uint32_t in_name_look = size >= kNameLook ? (1U << kNameLook) - 1 : (1U << size) - 1;
+    const std::uint32_t stops = marks.stops & in_name_look;
     if (stops != 0) {
       return read_marked_head(line, size, stops, marks.dots, head, which);
     }
