@@ -1,5 +1,7 @@
 #include "value_decoding.h"
 
+#include "line_end.h"
+
 namespace dialsheet {
 
 namespace {
@@ -25,32 +27,122 @@ constexpr HexDigits kHexDigits = make_hex_digits();
 
 int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; }
 
+// The byte the two hex digits at in stand for, or a negative number when
+// either is no hex digit.
+int hex_pair(const char* in) { return hex_digit(in[0]) * 16 | hex_digit(in[1]); }
+
+// A step of five triplets reads a block of 16 bytes.
+constexpr std::size_t kBlock = 16;
+constexpr std::size_t kBlockTriplets = 5;
+constexpr std::size_t kBlockRead = 3 * kBlockTriplets;
+
+// Decodes five triplets at in when in starts with five, none a byte below
+// 14 (the line ends among them); writes up to 8 bytes to out, also when
+// not. Reads kBlock bytes.
+#ifdef DIALSHEET_SSE2
+bool decode_five(const char* in, char* out) {
+  constexpr unsigned kStarts = 0x1249;  // bits 0, 3, 6, 9 and 12
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const auto equals = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))));
+  if ((equals & kStarts) != kStarts) {
+    return false;
+  }
+  // Signed compares: the bytes from 0x80 up are below every digit.
+  const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                      _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+  const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                       _mm_cmplt_epi8(lower, _mm_set1_epi8('f' + 1)));
+  const auto hex = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
+  // A digit's value is its low four bits, a letter's those and nine. Each
+  // value below 16, a shift of the 16-bit lanes moves each byte's alone;
+  // at 3k + 1, the byte of triplet k.
+  const __m128i values =
+      _mm_adds_epu8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)), _mm_and_si128(letter, _mm_set1_epi8(9)));
+  const __m128i pairs = _mm_or_si128(_mm_slli_epi16(values, 4), _mm_srli_si128(values, 1));
+  const auto low = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(pairs, _mm_set1_epi8(13)), _mm_setzero_si128())));
+  if ((hex >> 1 & hex >> 2 & ~(low >> 1) & kStarts) != kStarts) {
+    return false;
+  }
+  // The bytes at 1, 4, 7, 10 and 13 brought together: each in a 16-bit lane
+  // of its own (lanes 0, 2, 3, 5 and 6), those lanes moved to 1 to 5 within
+  // each half, narrowed to bytes and shifted down by one.
+  const __m128i high_bytes =
+      _mm_and_si128(_mm_srli_epi16(pairs, 8), _mm_set_epi16(0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF));
+  const __m128i low_bytes = _mm_and_si128(pairs, _mm_set_epi16(0, 0, 0xFF, 0, 0, 0xFF, 0, 0));
+  __m128i lanes = _mm_or_si128(high_bytes, low_bytes);
+  lanes = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 2, 0, 0));
+  lanes = _mm_shufflehi_epi16(lanes, _MM_SHUFFLE(0, 0, 2, 1));
+  lanes = _mm_srli_si128(_mm_packus_epi16(lanes, lanes), 1);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), lanes);
+  return true;
+}
+#else
+bool decode_five(const char* in, char* out) {
+  for (std::size_t k = 0; k < kBlockTriplets; ++k) {
+    const int pair = hex_pair(in + 3 * k + 1);
+    if (in[3 * k] != '=' || pair < 14) {
+      return false;
+    }
+    out[k] = static_cast<char>(pair);
+  }
+  return true;
+}
+#endif
+
 }  // namespace
 
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
+  std::size_t read = 0;
   std::size_t written = 0;
-  bool after_cr = false;
-  for (std::size_t i = 0; i < size; ++i) {
-    // Either digit not hex makes the pair negative.
-    const int pair =
-        in[i] == '=' && i + 2 < size ? hex_digit(in[i + 1]) * 16 | hex_digit(in[i + 2]) : kNotHex;
-    if (pair < 0) {
-      out[written++] = in[i];
-      after_cr = false;
+  // A triplet starts before the last two bytes.
+  const std::size_t triplets_end = size > 2 ? size - 2 : 0;
+  // After five triplets failed, the bytes they would have taken go the
+  // slow way, lest each byte try again.
+  std::size_t blocks_from = 0;
+  while (read < triplets_end) {
+    if (read >= blocks_from && size - read >= kBlock) {
+      if (decode_five(in + read, out + written)) {
+        read += kBlockRead;
+        written += kBlockTriplets;
+        continue;
+      }
+      blocks_from = read + kBlockRead;
+    }
+    const char c = in[read];
+    if (c != '=') {
+      out[written++] = c;
+      ++read;
       continue;
     }
-    i += 2;
-    const auto byte = static_cast<char>(pair);
-    if (byte != '\r' && byte != '\n') {
-      out[written++] = byte;
-      after_cr = false;
+    const int pair = hex_pair(in + read + 1);
+    // Not two hex digits make pair negative, which the unsigned compare
+    // takes for a large number; the line ends are below 14.
+    if (static_cast<unsigned>(pair) - 14U < 256U - 14U) {
+      out[written++] = static_cast<char>(pair);
+      read += 3;
+      continue;
+    }
+    if (pair < 0) {
+      out[written++] = c;
+      ++read;
+      continue;
+    }
+    read += 3;
+    if (pair != '\r' && pair != '\n') {
+      out[written++] = static_cast<char>(pair);
       continue;
     }
     // A line end, CR LF as one, is a space, as a value's text has no lines.
-    if (byte == '\r' || !after_cr) {
-      out[written++] = ' ';
+    out[written++] = ' ';
+    if (pair == '\r' && read < triplets_end && in[read] == '=' && hex_pair(in + read + 1) == '\n') {
+      read += 3;
     }
-    after_cr = byte == '\r';
+  }
+  // Too few bytes for a triplet.
+  while (read < size) {
+    out[written++] = in[read++];
   }
   return written;
 }
