@@ -40,11 +40,11 @@ inline NameMarks mark_name(const char* line) {
                    static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))))};
 }
 
-template <int kBlocks>
+template <std::size_t kBlocks>
 inline HeadBits byte_marks(const __m128i (&bytes)[kBlocks], char byte) {
   const __m128i wanted = _mm_set1_epi8(byte);
   HeadBits bits = 0;
-  for (int i = 0; i < kBlocks; ++i) {
+  for (std::size_t i = 0; i < kBlocks; ++i) {
     bits |= HeadBits{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes[i], wanted)))}
             << (16 * i);
   }
@@ -56,9 +56,9 @@ inline HeadBits byte_marks(const __m128i (&bytes)[kBlocks], char byte) {
 template <std::size_t kSize>
 inline ParameterMarks mark_parameters(const char* line) {
   static_assert(kSize % 16 == 0 && kSize <= kHeadLook, "a look is made of whole 16-byte blocks");
-  constexpr int kBlocks = kSize / 16;
+  constexpr std::size_t kBlocks = kSize / 16;
   __m128i bytes[kBlocks];
-  for (int i = 0; i < kBlocks; ++i) {
+  for (std::size_t i = 0; i < kBlocks; ++i) {
     bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
   }
   return ParameterMarks{byte_marks(bytes, ';'), byte_marks(bytes, ':'), byte_marks(bytes, '"'),
