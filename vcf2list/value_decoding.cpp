@@ -98,46 +98,52 @@ std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
   std::size_t written = 0;
   // A triplet starts before the last two bytes.
   const std::size_t triplets_end = size > 2 ? size - 2 : 0;
-  // After five triplets failed, the bytes they would have taken go the
-  // slow way, lest each byte try again.
+  // Where five triplets are tried next: after they failed, the bytes they
+  // would have taken go the exact way, lest each byte try again.
   std::size_t blocks_from = 0;
   while (read < triplets_end) {
-    if (read >= blocks_from && size - read >= kBlock) {
-      if (decode_five(in + read, out + written)) {
+    if (read >= blocks_from) {
+      if (size - read < kBlock) {
+        blocks_from = triplets_end;
+      } else if (decode_five(in + read, out + written)) {
         read += kBlockRead;
         written += kBlockTriplets;
         continue;
+      } else {
+        blocks_from = read + kBlockRead;
       }
-      blocks_from = read + kBlockRead;
     }
-    const char c = in[read];
-    if (c != '=') {
-      out[written++] = c;
-      ++read;
-      continue;
-    }
-    const int pair = hex_pair(in + read + 1);
-    // Not two hex digits make pair negative, which the unsigned compare
-    // takes for a large number; the line ends are below 14.
-    if (static_cast<unsigned>(pair) - 14U < 256U - 14U) {
-      out[written++] = static_cast<char>(pair);
+    const std::size_t exact_until = blocks_from < triplets_end ? blocks_from : triplets_end;
+    while (read < exact_until) {
+      const char c = in[read];
+      if (c != '=') {
+        out[written++] = c;
+        ++read;
+        continue;
+      }
+      const int pair = hex_pair(in + read + 1);
+      // Not two hex digits make pair negative, which the unsigned compare
+      // takes for a large number; the line ends are below 14.
+      if (static_cast<unsigned>(pair) - 14U < 256U - 14U) {
+        out[written++] = static_cast<char>(pair);
+        read += 3;
+        continue;
+      }
+      if (pair < 0) {
+        out[written++] = c;
+        ++read;
+        continue;
+      }
       read += 3;
-      continue;
-    }
-    if (pair < 0) {
-      out[written++] = c;
-      ++read;
-      continue;
-    }
-    read += 3;
-    if (pair != '\r' && pair != '\n') {
-      out[written++] = static_cast<char>(pair);
-      continue;
-    }
-    // A line end, CR LF as one, is a space, as a value's text has no lines.
-    out[written++] = ' ';
-    if (pair == '\r' && read < triplets_end && in[read] == '=' && hex_pair(in + read + 1) == '\n') {
-      read += 3;
+      if (pair != '\r' && pair != '\n') {
+        out[written++] = static_cast<char>(pair);
+        continue;
+      }
+      // A line end, CR LF as one, is a space, as a value's text has no lines.
+      out[written++] = ' ';
+      if (pair == '\r' && read < triplets_end && in[read] == '=' && hex_pair(in + read + 1) == '\n') {
+        read += 3;
+      }
     }
   }
   // Too few bytes for a triplet.
