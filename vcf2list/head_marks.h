@@ -24,13 +24,6 @@ struct NameMarks {
   std::uint32_t dots;
 };
 
-struct ParameterMarks {
-  HeadBits semicolons;
-  HeadBits colons;
-  HeadBits quotes;
-  HeadBits equals;
-};
-
 // The marks of the kNameLook bytes at line, bytes past its end included.
 inline NameMarks mark_name(const char* line) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
@@ -40,30 +33,31 @@ inline NameMarks mark_name(const char* line) {
                    static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))))};
 }
 
-template <std::size_t kBlocks>
-inline HeadBits byte_marks(const __m128i (&bytes)[kBlocks], char byte) {
-  const __m128i wanted = _mm_set1_epi8(byte);
-  HeadBits bits = 0;
-  for (std::size_t i = 0; i < kBlocks; ++i) {
-    bits |= HeadBits{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes[i], wanted)))}
-            << (16 * i);
-  }
-  return bits;
-}
-
-// The marks of the first kSize bytes at line (a multiple of 16, at most
-// kHeadLook), bytes past its end included.
+// The first kSize bytes at line (a multiple of 16, at most kHeadLook),
+// bytes past its end included, loaded to be marked byte by byte.
 template <std::size_t kSize>
-inline ParameterMarks mark_parameters(const char* line) {
+struct HeadLook {
   static_assert(kSize % 16 == 0 && kSize <= kHeadLook, "a look is made of whole 16-byte blocks");
-  constexpr std::size_t kBlocks = kSize / 16;
-  __m128i bytes[kBlocks];
-  for (std::size_t i = 0; i < kBlocks; ++i) {
-    bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
+  static constexpr std::size_t kBlocks = kSize / 16;
+  __m128i blocks[kBlocks];
+
+  explicit HeadLook(const char* line) {
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+      blocks[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
+    }
   }
-  return ParameterMarks{byte_marks(bytes, ';'), byte_marks(bytes, ':'), byte_marks(bytes, '"'),
-                        byte_marks(bytes, '=')};
-}
+
+  // Bit i set where the look's byte i is byte.
+  HeadBits marks(char byte) const {
+    const __m128i wanted = _mm_set1_epi8(byte);
+    HeadBits bits = 0;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+      bits |= HeadBits{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(blocks[i], wanted)))}
+              << (16 * i);
+    }
+    return bits;
+  }
+};
 
 #endif
 

@@ -110,21 +110,21 @@ void note_marked_parameters(const char* line, HeadBits semicolons, HeadBits equa
 template <std::size_t kSize>
 inline bool read_marked_parameters(const char* line, std::size_t size, unsigned name_end,
                                    PropertyHead& head) {
-  const ParameterMarks marks = mark_parameters<kSize>(line);
+  const HeadLook<kSize> look(line);
   const HeadBits in_look = kSize == 64 ? ~HeadBits{0} : (HeadBits{1} << kSize) - 1;
   const HeadBits in_line = size >= kSize ? in_look : (HeadBits{1} << size) - 1;
-  const HeadBits colons = marks.colons & in_line & ~((HeadBits{2} << name_end) - 1);
+  const HeadBits colons = look.marks(':') & in_line & ~((HeadBits{2} << name_end) - 1);
   if (colons == 0) {
     return false;
   }
   const auto colon = static_cast<unsigned>(__builtin_ctzll(colons));
   const HeadBits before = (HeadBits{1} << colon) - 1;
-  if ((marks.quotes & before) != 0) {
+  if ((look.marks('"') & before) != 0) {
     return false;
   }
-  const HeadBits semicolons = marks.semicolons & before;
+  const HeadBits semicolons = look.marks(';') & before;
   if (may_tell_encoding(line, semicolons)) {
-    note_marked_parameters(line, semicolons, marks.equals & before, colon, head);
+    note_marked_parameters(line, semicolons, look.marks('=') & before, colon, head);
   }
   head.value_start = colon + 1;
   return true;
