@@ -24,9 +24,12 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # The programs stay small (at most 40 KB each, stripped; .ci/steps/25-size):
 # unwind tables serve only exceptions, and the programs throw none; each
 # function in a section of its own lets the linker drop those never called;
-# and a Release build takes -O2, whose code is a tenth smaller than -O3's.
+# and a Release build optimises for size (-Os): the vCard reader's scans,
+# inlined and unrolled at -O2, take about a sixth more room there. The speed
+# that matters is the reading of the file, which -Os keeps in its vector
+# loops.
 # (Not -fdata-sections: with it the linker stores the programs' large zeroed
 # buffers in the file.)
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -fno-asynchronous-unwind-tables -ffunction-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a Release build")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of a Release build")
