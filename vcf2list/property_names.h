@@ -69,51 +69,55 @@ inline bool is_named(const char* name, std::size_t size, const char* known) {
   return true;
 }
 
-// The names of kKinds in small letters, each as the word its first eight
-// bytes (NUL-padded) make.
-struct KindWords {
-  char name[sizeof kKinds / sizeof kKinds[0]][sizeof(std::uint64_t)];
-};
-
-constexpr KindWords make_kind_words() {
-  KindWords words{};
-  for (std::size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i) {
-    for (std::size_t j = 0; kKinds[i].name[j] != '\0'; ++j) {
-      words.name[i][j] = static_cast<char>(kKinds[i].name[j] | 0x20);
-    }
+// A name's bytes as the word they load as on the little-endian processors
+// with SSE2 that look at heads this way, in small letters.
+constexpr std::uint64_t name_word(const char* name) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; name[i] != '\0'; ++i) {
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]) | 0x20U) << (8 * i);
   }
-  return words;
+  return word;
 }
 
-inline constexpr KindWords kKindWords = make_kind_words();
-
-// is_named for a name of which eight bytes may be read: the case bit set in
-// every byte, the bytes past the name cleared, and the word compared. The
-// name's first bytes are the word's low ones, as on the processors with
-// SSE2 that look at heads this way.
-inline bool is_named_word(const char* name, std::size_t size, std::size_t entry) {
+// kind_named for a name of 1 to kLongestName bytes of which eight may be
+// read: the case bit set in every byte, the bytes past the name cleared, and
+// the word compared with those of kKinds' names of its size.
+inline PropertyKind kind_of_word(const char* name, std::size_t size) {
   std::uint64_t word = 0;
-  std::uint64_t known = 0;
   std::memcpy(&word, name, sizeof word);
-  std::memcpy(&known, kKindWords.name[entry], sizeof known);
-  const std::uint64_t in_name = ~std::uint64_t{0} >> (8 * (sizeof word - size));
-  return ((word | 0x2020202020202020U) & in_name) == known;
+  word = (word | 0x2020202020202020U) & (~std::uint64_t{0} >> (8 * (sizeof word - size)));
+  switch (size) {
+    case 1:
+      return word == name_word("N") ? PropertyKind::kName : PropertyKind::kOther;
+    case 2:
+      return word == name_word("FN") ? PropertyKind::kFormattedName : PropertyKind::kOther;
+    case 3:
+      return word == name_word("TEL")   ? PropertyKind::kTelephone
+             : word == name_word("END") ? PropertyKind::kEnd
+             : word == name_word("ORG") ? PropertyKind::kOrganization
+                                        : PropertyKind::kOther;
+    case 5:
+      return word == name_word("BEGIN")   ? PropertyKind::kBegin
+             : word == name_word("AGENT") ? PropertyKind::kAgent
+                                          : PropertyKind::kOther;
+    default:
+      return PropertyKind::kOther;
+  }
 }
 
 // The kind of the property of that name (without its group), of which
 // in_view bytes may be read.
 inline PropertyKind kind_named(const char* name, std::size_t size, std::size_t in_view = 0) {
+  if (in_view >= sizeof(std::uint64_t) && size != 0 && size <= kLongestName) {
+    return kind_of_word(name, size);
+  }
   if (size == 0 || size > kLongestName) {
     return PropertyKind::kOther;
   }
   const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20U) - 'a';
   const unsigned entry = letter < kLetters ? kKindIndex.entry[size][letter] : 0;
-  if (entry == 0) {
-    return PropertyKind::kOther;
-  }
-  const bool named = in_view >= sizeof(std::uint64_t) ? is_named_word(name, size, entry - 1)
-                                                      : is_named(name, size, kKinds[entry - 1].name);
-  return named ? kKinds[entry - 1].kind : PropertyKind::kOther;
+  return entry != 0 && is_named(name, size, kKinds[entry - 1].name) ? kKinds[entry - 1].kind
+                                                                    : PropertyKind::kOther;
 }
 
 }  // namespace dialsheet
