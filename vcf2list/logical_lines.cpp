@@ -13,7 +13,6 @@ constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 constexpr std::size_t kMarkLookahead = sizeof kUtf8Mark;
 constexpr std::size_t kUtf16MarkSize = 2;
 
-bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
 // Makes more bytes follow lines.end, keeping the unread ones (they move to
 // the front). False when none came: the input is at its end.

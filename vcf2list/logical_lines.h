@@ -52,44 +52,41 @@ bool read_line(LineReader& lines, LogicalLine& line);
 struct LineRun {
   const char* window;
   std::size_t view_end;  // the window's end
-  std::size_t from;      // where the next line starts, or line ends before it
-  LogicalLine pending;   // a line found, not yet known to be whole; size 0 for none
+  std::size_t from;      // where the next line starts
 };
+
+inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
 // Takes the lines that end in the stretch of the window at stretch, whose
 // CRs and LFs are ends: false where the run ends, at a line that is not
-// common. Every CR or LF ends a line; the empty ones, between the two bytes
-// of a CR LF or of blank lines, are passed over. A line is whole once the
-// next line's first byte shows that it does not continue it.
+// common. A line is handed out once the line ends after it (and the empty
+// lines among them) are passed and the next line's first byte shows that it
+// does not continue it.
 template <typename Take>
 inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Take& take) {
+  const char* const window = run.window;
   while (ends != 0) {
     const std::size_t end = stretch + first_bit(ends);
-    ends &= ends - 1;
-    if (end == run.from) {
-      ++run.from;
-      continue;
-    }
-    const char first = run.window[run.from];
-    if (first == ' ' || first == '\t') {
-      return false;
-    }
-    if (run.pending.size != 0) {
-      const LogicalLine whole = run.pending;
-      run.pending.size = 0;
-      take(whole);
-    }
     // A line ending in "=" may go on at the next one.
-    if (run.window[end - 1] == '=' || end - run.from > kLineRoom) {
+    if (window[end - 1] == '=' || end - run.from > kLineRoom) {
       return false;
     }
-    run.pending = LogicalLine{run.window + run.from, end - run.from, run.view_end - run.from};
-    run.from = end + 1;
-    // The LF of a CR LF, at once.
-    if (ends != 0 && stretch + first_bit(ends) == run.from) {
-      ends &= ends - 1;
-      ++run.from;
+    // Past the line ends that follow at once: their bits in a row, and
+    // where the row reaches the stretch's end, the bytes after it.
+    const std::size_t at = end - stretch;
+    const LineEndBits not_after = ~(ends >> at);
+    std::size_t next = not_after != 0 ? end + first_bit(not_after) : stretch + kMapStretch;
+    if (next - stretch == kMapStretch) {
+      while (next < run.view_end && is_line_end(window[next])) {
+        ++next;
+      }
     }
+    if (next == run.view_end || is_fold(window[next])) {
+      return false;
+    }
+    take(LogicalLine{window + run.from, end - run.from, run.view_end - run.from});
+    run.from = next;
+    ends = next - stretch < kMapStretch ? ends & ~LineEndBits{0} << (next - stretch) : 0;
   }
   return true;
 }
@@ -102,9 +99,12 @@ inline void take_common_lines(LineReader& lines, Take& take) {
   if (!lines.started) {
     return;
   }
-  LineRun run{lines.window, lines.end, lines.start, LogicalLine{nullptr, 0, 0}};
-  for (std::size_t stretch = run.from - run.from % kMapStretch; run.view_end - stretch >= kMapStretch;
-       stretch += kMapStretch) {
+  LineRun run{lines.window, lines.end, lines.start};
+  while (run.from < run.view_end && is_line_end(run.window[run.from])) {
+    ++run.from;
+  }
+  std::size_t stretch = run.from - run.from % kMapStretch;
+  while (run.view_end - stretch >= kMapStretch) {
     LineEndBits ends = map_line_ends(run.window + stretch);
     if (run.from > stretch) {
       ends &= ~LineEndBits{0} << (run.from - stretch);
@@ -112,8 +112,11 @@ inline void take_common_lines(LineReader& lines, Take& take) {
     if (!take_stretch(run, stretch, ends, take)) {
       break;
     }
+    // Blank lines may have taken the next line's start past the next stretch.
+    const std::size_t next_line_stretch = run.from - run.from % kMapStretch;
+    stretch = next_line_stretch > stretch ? next_line_stretch : stretch + kMapStretch;
   }
-  lines.start = run.pending.size != 0 ? static_cast<std::size_t>(run.pending.data - run.window) : run.from;
+  lines.start = run.from;
 }
 
 // Hands take every logical line of the input, in order.
