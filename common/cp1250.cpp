@@ -21,10 +21,6 @@ constexpr std::uint16_t kHighHalf[kHighBytes] = {
 // The table's C1 controls stand for the undefined bytes: no character.
 constexpr bool is_character(char32_t code_point) { return code_point >= 0xA0; }
 
-// Every letter of the code page lies below U+0300; their bytes are looked up
-// directly, without the search. 0 where the code page has no character.
-constexpr char32_t kDirectEnd = 0x300;
-
 // The code page's characters from first on.
 constexpr std::size_t count_characters(char32_t first) {
   std::size_t count = 0;
@@ -35,21 +31,21 @@ constexpr std::size_t count_characters(char32_t first) {
 }
 
 static_assert(count_characters(0) == 123, "the code page has 123 characters beyond ASCII");
-constexpr std::size_t kSearchedCharacters = count_characters(kDirectEnd);
+constexpr std::size_t kSearchedCharacters = count_characters(kLetterEnd);
 
 struct Character {
   std::uint16_t code_point;
   unsigned char byte;
 };
 
-// The code page's characters from kDirectEnd on (signs: dashes, quotes, €)
+// The code page's characters from kLetterEnd on (signs: dashes, quotes, €)
 // in code point order, to find a character's byte by binary search.
 constexpr std::array<Character, kSearchedCharacters> make_index() {
   std::array<Character, kSearchedCharacters> index{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < kHighBytes; ++i) {
     const std::uint16_t code_point = kHighHalf[i];
-    if (!is_character(code_point) || code_point < kDirectEnd) {
+    if (!is_character(code_point) || code_point < kLetterEnd) {
       continue;
     }
     std::size_t at = count++;
@@ -63,22 +59,23 @@ constexpr std::array<Character, kSearchedCharacters> make_index() {
 
 constexpr std::array<Character, kSearchedCharacters> kIndex = make_index();
 
-struct DirectBytes {
-  unsigned char byte[kDirectEnd - kFirstHighByte];
-};
-
-constexpr DirectBytes make_direct_bytes() {
-  DirectBytes direct{};
+constexpr Cp1250Letters make_letters() {
+  Cp1250Letters letters{};
   for (std::size_t i = 0; i < kHighBytes; ++i) {
     const char32_t code_point = kHighHalf[i];
-    if (is_character(code_point) && code_point < kDirectEnd) {
-      direct.byte[code_point - kFirstHighByte] = static_cast<unsigned char>(kFirstHighByte + i);
+    if (is_character(code_point) && code_point < kLetterEnd) {
+      letters.byte[code_point - kFirstHighCharacter] = static_cast<unsigned char>(kFirstHighByte + i);
     }
   }
-  return direct;
+  return letters;
 }
 
-constexpr DirectBytes kDirectBytes = make_direct_bytes();
+}  // namespace
+
+// Looked up directly; the characters past them by the search.
+const Cp1250Letters kCp1250Letters = make_letters();
+
+namespace {
 
 std::size_t put_reference(char* out, char32_t code_point) {
   char digits[8];
@@ -210,8 +207,8 @@ std::size_t put_cp1250(char* out, char32_t code_point) {
     out[0] = static_cast<char>(code_point);
     return 1;
   }
-  if (code_point < kDirectEnd) {
-    const unsigned char byte = kDirectBytes.byte[code_point - kFirstHighByte];
+  if (code_point < kLetterEnd) {
+    const unsigned char byte = kCp1250Letters.byte[code_point - kFirstHighCharacter];
     if (byte != 0) {
       out[0] = static_cast<char>(byte);
       return 1;

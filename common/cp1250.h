@@ -14,6 +14,18 @@ constexpr std::size_t kMaxUtf8Size = 4;
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Every letter of the code page lies below U+0300.
+constexpr char32_t kFirstHighCharacter = 0x80;
+constexpr char32_t kLetterEnd = 0x300;
+
+// The Windows-1250 byte of each character from kFirstHighCharacter up to
+// kLetterEnd, 0 where the code page has none; shared so that a converter can
+// look its letters up without a call.
+struct Cp1250Letters {
+  unsigned char byte[kLetterEnd - kFirstHighCharacter];
+};
+extern const Cp1250Letters kCp1250Letters;
+
 // True when data is well-formed UTF-8 as a whole: no stray or missing
 // continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
 bool is_utf8(const char* data, std::size_t size);

@@ -37,16 +37,14 @@ Char next_char(const char* text, std::size_t size, bool utf8) {
   return c;
 }
 
-void check(const char* source, bool name) {
+// source holds size bytes and a NUL; a NUL among them ends the text.
+void check(const char* source, std::size_t size, bool name) {
   // Exactly the promised room, so that an overrun is seen.
   const std::unique_ptr<char[]> dest(new char[kNameSize]);
-  if (name) {
-    convert_name(dest.get(), source);
-  } else {
-    convert_number(dest.get(), source);
-  }
+  const std::size_t out_size =
+      name ? convert_name(dest.get(), source, size) : convert_number(dest.get(), source, size);
+  fuzz::require(out_size == std::strlen(dest.get()), "the size returned is the text's");
   const std::size_t in_size = std::strlen(source);
-  const std::size_t out_size = std::strlen(dest.get());
   const bool utf8 = is_utf8(source, in_size);
   std::size_t in = 0;
   std::size_t out = 0;
@@ -82,7 +80,7 @@ void check(const char* source, bool name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
-  check(source.c_str(), true);
-  check(source.c_str(), false);
+  check(source.c_str(), source.size(), true);
+  check(source.c_str(), source.size(), false);
   return 0;
 }

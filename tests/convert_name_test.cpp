@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "cp1250.h"
@@ -11,16 +12,18 @@ namespace dialsheet {
 namespace {
 
 // Buffers of the programs' own size, so that a sanitizer flags an overrun
-// at the real limit.
+// at the real limit. The size returned must be the text's.
 std::string converted(const std::string& source) {
   char dest[kNameSize];
-  convert_name(dest, source.c_str());
+  const std::size_t size = convert_name(dest, source.c_str(), source.size());
+  EXPECT_EQ(size, std::strlen(dest));
   return dest;
 }
 
 std::string converted_number(const std::string& source) {
   char dest[kNameSize];
-  convert_number(dest, source.c_str());
+  const std::size_t size = convert_number(dest, source.c_str(), source.size());
+  EXPECT_EQ(size, std::strlen(dest));
   return dest;
 }
 
@@ -72,6 +75,12 @@ TEST(ConvertName, Names) {
       {"\xD8\x8A", "&#1546;", "a lone pair that is UTF-8 by chance"},
       {"Nov\xE1k=1", "Nov\xE1k&#61;1", "= in a Windows-1250 name"},
       {"&#1054;lga & Co", "&#1054;lga & Co", "references and & stay"},
+      {"\xC5\x99\xD0\x96&#1054;\xC4\x80=\xC3\xA1 Ji\xC5\x99\xC3\xAD",
+       "\xF8&#1046;&#1054;&#256;&#61;\xE1 Ji\xF8\xED",
+       "letters of the code page, others, references and = mixed"},
+      {"\xC5\x99\xC5(", "\xC5\x99\xC5(", "a lead byte without its trail after a letter"},
+      {"Nov\xC3", "Nov\xC3", "a lead byte at the end"},
+      {std::string("Nov\xC3\xA1k\0\xFF", 8), "Nov\xE1k", "a NUL ends the text"},
       {"", "", "empty"},
   };
   for (const Case& c : cases) {
@@ -98,6 +107,17 @@ TEST(ConvertName, AtMostTheLimitOfCharactersAReferenceCountingAsOne) {
        cut + "&#1114111;", "the longest reference at the end, whole"},
       {cut + "&#x10FFFF;b", cut + "&#x10FFFF;", "a reference of the source counts as one"},
       {cut + "&#x10FFFF", cut + "&", "a broken reference is no character of its own"},
+      {repeated("\xC5\x99"
+                "abcdefghij",
+                30),
+       repeated("\xF8"
+                "abcdefghij",
+                22) +
+           "\xF8"
+           "abcdefg",
+       "letters and plain words, cut inside a word"},
+      {cut + "\xC5\x99\xC5\x99", cut + "\xF8", "a letter of two bytes as the last character"},
+      {repeated("\xC5\x99", 260) + "\xFF", repeated("\xC5\x99", 125), "not UTF-8 only past the cut"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

@@ -36,24 +36,27 @@ int name_rank(PropertyKind kind) {
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
 
-// The text of the card's name, NUL-ended. Most FN values are their own
-// text, with nothing to unescape or trim, and are taken where they lie.
-const char* name_text(Cards& cards, Card& card) {
-  const char* const value = card.value;
+// The text of the card's name, NUL-ended, and its size. Most FN values are
+// their own text, with nothing to unescape or trim, and are taken where they
+// lie.
+const char* name_text(Cards& cards, Card& card, std::size_t& text_size) {
+  char* const value = card.value;
   const std::size_t size = card.value_size;
   if (card.name_kind == PropertyKind::kFormattedName && size > 0 && size < sizeof card.value &&
       !is_space(value[0]) && !is_space(value[size - 1]) && std::memchr(value, '\\', size) == nullptr) {
-    card.value[size] = '\0';
+    value[size] = '\0';
+    text_size = size;
     return value;
   }
-  property_text(card.name_kind, value, size, cards.name_text);
+  text_size = property_text(card.name_kind, value, size, cards.name_text);
   return cards.name_text;
 }
 
 void write_held(ImportRun& run, Card& card) {
   if (!card.converted) {
-    convert_name(card.name, name_text(run.cards, card));
-    card.name_size = std::strlen(card.name);
+    std::size_t size = 0;
+    const char* const text = name_text(run.cards, card, size);
+    card.name_size = convert_name(card.name, text, size);
     card.converted = true;
   }
   for (std::size_t at = 0; at < card.held;) {
@@ -134,11 +137,11 @@ bool find_number(Cards& cards, const Value& value, Value& number) {
     number = value;
     return true;
   }
-  if (property_text(PropertyKind::kTelephone, value.data, value.size, cards.text) == 0) {
+  const std::size_t size = property_text(PropertyKind::kTelephone, value.data, value.size, cards.text);
+  if (size == 0) {
     return false;
   }
-  convert_number(cards.number, cards.text);
-  number = Value{cards.number, std::strlen(cards.number)};
+  number = Value{cards.number, convert_number(cards.number, cards.text, size)};
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "convert_name.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -11,104 +12,207 @@ namespace dialsheet {
 namespace {
 
 constexpr char kEqualsReference[] = "&#61;";
+constexpr auto kMaxChars = static_cast<std::size_t>(kMaxNameChars);
+
+// A word of plain bytes is copied whole, up to seven bytes past the last
+// character; a character takes at most kMaxReferenceSize bytes, so before
+// the last one there is room for that.
+static_assert((kMaxChars - 1) * kMaxReferenceSize + sizeof(std::uint64_t) < kNameSize,
+              "a whole word fits where a character does");
+
+#if defined(__BYTE_ORDER__)
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is its lowest");
+#endif
 
 // Plain ASCII, most of any name and the whole of most numbers, is the same
-// in both.
-bool is_plain(char c, bool escape_equals) {
-  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !escape_equals);
+// in both. A NUL ends the text.
+template <bool kName>
+bool is_plain(char c) {
+  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !kName) && c != '\0';
 }
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
 constexpr std::uint64_t kHighBits = 0x8080808080808080U;
 
-// Whether a word holds a zero byte.
-constexpr bool has_zero_byte(std::uint64_t word) { return ((word - kEveryByte) & ~word & kHighBits) != 0; }
+// The high bits of a word's zero bytes: the lowest marked is the first zero
+// byte, the ones above it may be marked without being zero.
+constexpr std::uint64_t zero_bytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
 
-// How many bytes from the start are plain, at most limit; eight at a time
-// while they are.
-std::size_t plain_run(const char* source, std::size_t limit, bool escape_equals) {
+// How many bytes at the front of a word are plain.
+template <bool kName>
+std::size_t plain_bytes(std::uint64_t word) {
+  std::uint64_t stops = (word & kHighBits) | zero_bytes(word) | zero_bytes(word ^ ('&' * kEveryByte));
+  if (kName) {
+    stops |= zero_bytes(word ^ ('=' * kEveryByte));
+  }
+  return stops == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+}
+
+// Copies the plain bytes of [from, to) at its front and returns how many;
+// start is the first byte of the text. Eight at a time: each word goes whole
+// into out, which has the room, and counts as far as it is plain.
+template <bool kName>
+std::size_t copy_plain(char* out, const char* from, const char* to, const char* start) {
+  const auto limit = static_cast<std::size_t>(to - from);
   std::size_t at = 0;
   std::uint64_t word = 0;
   for (; limit - at >= sizeof word; at += sizeof word) {
-    std::memcpy(&word, source + at, sizeof word);
-    if ((word & kHighBits) != 0 || has_zero_byte(word ^ ('&' * kEveryByte)) ||
-        (escape_equals && has_zero_byte(word ^ ('=' * kEveryByte)))) {
-      break;
+    std::memcpy(&word, from + at, sizeof word);
+    std::memcpy(out + at, &word, sizeof word);
+    const std::size_t plain = plain_bytes<kName>(word);
+    if (plain < sizeof word) {
+      return at + plain;
     }
   }
-  while (at < limit && is_plain(source[at], escape_equals)) {
-    ++at;
+  const std::size_t rest = limit - at;
+  if (rest == 0) {
+    return at;
   }
-  return at;
+  if (static_cast<std::size_t>(to - start) < sizeof word) {
+    for (; at < limit && is_plain<kName>(from[at]); ++at) {
+      out[at] = from[at];
+    }
+    return at;
+  }
+  // The last bytes as the low ones of the word that ends with them; the zero
+  // bytes shifted in above them end the count.
+  std::memcpy(&word, to - sizeof word, sizeof word);
+  word >>= 8 * (sizeof word - rest);
+  std::memcpy(out + at, &word, sizeof word);
+  return at + plain_bytes<kName>(word);
 }
 
-// The character at the front of source as UTF-8, as decode_utf8 reads it;
-// the letters of two bytes, nearly all of a name's, without a call.
-std::size_t decode_character(const char* source, std::size_t size, char32_t& code_point) {
+// Two-byte UTF-8 characters with this lead byte or above lie past the
+// code page's letters.
+constexpr unsigned kLetterLeadEnd = 0xC0U | (kLetterEnd >> 6);
+
+// The Windows-1250 byte of a letter the code page has, at the front of
+// source as two bytes of UTF-8, as nearly every letter of a name is; 0 for
+// any other character.
+unsigned char two_byte_letter(const char* source, std::size_t size) {
+  if (size < 2) {
+    return 0;
+  }
   const auto lead = static_cast<unsigned char>(source[0]);
-  if (lead >= 0xC2 && lead < 0xE0 && size >= 2 && (static_cast<unsigned char>(source[1]) & 0xC0U) == 0x80) {
-    code_point = (lead & 0x1FU) << 6 | (static_cast<unsigned char>(source[1]) & 0x3FU);
+  const auto trail = static_cast<unsigned char>(source[1]);
+  if (lead < 0xC2 || lead >= kLetterLeadEnd || (trail & 0xC0U) != 0x80) {
+    return 0;
+  }
+  return kCp1250Letters.byte[((lead & 0x1FU) << 6 | (trail & 0x3FU)) - kFirstHighCharacter];
+}
+
+// Writes any other character at the front of source: a reference as it
+// stands, a name's "=" as a reference, read as UTF-8 the character in
+// Windows-1250, else the byte as it stands. Returns the bytes taken; 0 when
+// read as UTF-8 no character starts there.
+std::size_t put_other(char*& out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+  char32_t code_point = 0;
+  std::size_t taken = source[0] == '&' ? reference_size(source, size, code_point) : 0;
+  if (taken != 0) {
+    std::memcpy(out, source, taken);
+    out += taken;
+  } else if (source[0] == '=' && escape_equals) {
+    taken = 1;
+    std::memcpy(out, kEqualsReference, sizeof kEqualsReference - 1);
+    out += sizeof kEqualsReference - 1;
+  } else if (utf8) {
+    taken = decode_utf8(source, size, code_point);
+    if (taken != 0) {
+      out += put_cp1250(out, code_point);
+    }
+  } else {
+    taken = 1;
+    *out++ = source[0];
+  }
+  return taken;
+}
+
+// Writes the character at the front of source, which is not plain; returns
+// the bytes taken, 0 when read as UTF-8 no character starts there.
+template <bool kName>
+std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8) {
+  const unsigned char letter = utf8 ? two_byte_letter(source, size) : 0;
+  if (letter != 0) {
+    *out++ = static_cast<char>(letter);
     return 2;
   }
-  return decode_utf8(source, size, code_point);
+  return put_other(out, source, size, utf8, kName);
 }
 
-// Writes the characters of source (size bytes) from at on, at most
-// kMaxNameChars in all with the at before them, and returns the end of what
-// it wrote. Read as UTF-8, it returns nullptr as soon as the text turns out
-// not to be UTF-8 as a whole, also past the characters written.
-char* convert_from(char* out, const char* source, std::size_t size, std::size_t at, bool utf8,
-                   bool escape_equals) {
-  const auto max_chars = static_cast<std::size_t>(kMaxNameChars);
-  for (std::size_t chars = at; chars < max_chars && at < size; ++chars) {
-    if (is_plain(source[at], escape_equals)) {
-      *out++ = source[at++];
-      continue;
+// Writes source converted and returns the end of what it wrote; nullptr
+// when, read as UTF-8, the text turns out not to be UTF-8. For a text of at
+// most kMaxChars bytes, which has no more characters than that.
+template <bool kName>
+char* convert_short(char* out, const char* source, std::size_t size, bool utf8) {
+  const char* at = source;
+  const char* const end = source + size;
+  for (;;) {
+    const std::size_t plain = copy_plain<kName>(out, at, end, source);
+    at += plain;
+    out += plain;
+    if (at == end || *at == '\0') {
+      return out;
     }
-    char32_t code_point = 0;
-    std::size_t taken = source[at] == '&' ? reference_size(source + at, size - at, code_point) : 0;
-    if (taken != 0) {
-      std::memcpy(out, source + at, taken);
-      out += taken;
-    } else if (source[at] == '=' && escape_equals) {
-      taken = 1;
-      std::memcpy(out, kEqualsReference, sizeof kEqualsReference - 1);
-      out += sizeof kEqualsReference - 1;
-    } else if (utf8) {
-      taken = decode_character(source + at, size - at, code_point);
-      if (taken == 0) {
-        return nullptr;
-      }
-      out += put_cp1250(out, code_point);
-    } else {
-      taken = 1;
-      *out++ = source[at];
+    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
+    if (taken == 0) {
+      return nullptr;
     }
     at += taken;
   }
-  return utf8 && at < size && !is_utf8(source + at, size - at) ? nullptr : out;
 }
 
-void convert(char* dest, const char* source, bool escape_equals) {
-  const std::size_t size = std::strlen(source);
-  const auto max_chars = static_cast<std::size_t>(kMaxNameChars);
-  const std::size_t plain = plain_run(source, size < max_chars ? size : max_chars, escape_equals);
-  std::memcpy(dest, source, plain);
+// The same for any text: at most kMaxChars characters are written, and read
+// as UTF-8 the text must be UTF-8 as a whole, also past them. Texts this
+// long are rare; they go a character at a time.
+template <bool kName>
+char* convert_long(char* out, const char* source, std::size_t size, bool utf8) {
+  const char* at = source;
+  const char* const end = source + size;
+  for (std::size_t chars = 0; chars < kMaxChars && at < end && *at != '\0'; ++chars) {
+    if (is_plain<kName>(*at)) {
+      *out++ = *at++;
+      continue;
+    }
+    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
+    if (taken == 0) {
+      return nullptr;
+    }
+    at += taken;
+  }
+  if (utf8 && at < end && !is_utf8(at, std::strlen(at))) {
+    return nullptr;
+  }
+  return out;
+}
+
+template <bool kName>
+char* convert_as(char* out, const char* source, std::size_t size, bool utf8) {
+  return size <= kMaxChars ? convert_short<kName>(out, source, size, utf8)
+                           : convert_long<kName>(out, source, size, utf8);
+}
+
+template <bool kName>
+std::size_t convert(char* dest, const char* source, std::size_t size) {
   // Decided for the whole text, not byte by byte: a Windows-1250 pair such
-  // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. The plain
-  // start is UTF-8 either way. Read as UTF-8 first, as nearly every text is,
-  // and again as it stands where that fails.
-  char* end = convert_from(dest + plain, source, size, plain, true, escape_equals);
+  // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
+  // UTF-8 first, as nearly every text is, and again as it stands where that
+  // fails.
+  char* end = convert_as<kName>(dest, source, size, true);
   if (end == nullptr) {
-    end = convert_from(dest + plain, source, size, plain, false, escape_equals);
+    end = convert_as<kName>(dest, source, size, false);
   }
   *end = '\0';
+  return static_cast<std::size_t>(end - dest);
 }
 
 }  // namespace
 
-void convert_name(char* dest, const char* source) { convert(dest, source, true); }
+std::size_t convert_name(char* dest, const char* source, std::size_t size) {
+  return convert<true>(dest, source, size);
+}
 
-void convert_number(char* dest, const char* source) { convert(dest, source, false); }
+std::size_t convert_number(char* dest, const char* source, std::size_t size) {
+  return convert<false>(dest, source, size);
+}
 
 }  // namespace dialsheet
