@@ -33,18 +33,23 @@ bool is_plain(char c) {
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
 constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+constexpr std::uint64_t kLowBits = ~kHighBits;
 
-// The high bits of a word's zero bytes: the lowest marked is the first zero
-// byte, the ones above it may be marked without being zero.
-constexpr std::uint64_t zero_bytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
+// The high bit of each byte of a word whose low seven bits differ from c's:
+// adding 0x7F to the difference carries into it, and into no other byte.
+constexpr std::uint64_t differs(std::uint64_t low_bits, char c) {
+  return ((low_bits ^ (static_cast<unsigned char>(c) * kEveryByte)) + kLowBits) & kHighBits;
+}
 
 // How many bytes at the front of a word are plain.
 template <bool kName>
 std::size_t plain_bytes(std::uint64_t word) {
-  std::uint64_t stops = (word & kHighBits) | zero_bytes(word) | zero_bytes(word ^ ('&' * kEveryByte));
+  const std::uint64_t low_bits = word & kLowBits;
+  std::uint64_t plain = ~word & differs(low_bits, '\0') & differs(low_bits, '&');
   if (kName) {
-    stops |= zero_bytes(word ^ ('=' * kEveryByte));
+    plain &= differs(low_bits, '=');
   }
+  const std::uint64_t stops = plain ^ kHighBits;
   return stops == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
 }
 
