@@ -110,6 +110,18 @@ inline void write_bytes(TextWriter& writer, const char* data, std::size_t size) 
 }
 void write_text(TextWriter& writer, const char* text);
 
+// Where the line end is LF itself and size bytes fit the buffer: the place
+// for them there, counted as written, for the caller to fill with all of
+// them. nullptr otherwise; write_bytes then.
+inline char* take_room(TextWriter& writer, std::size_t size) {
+  if (sizeof kLineEnd != 2 || size > kWriteBlock - writer.used) {
+    return nullptr;
+  }
+  char* const room = writer.buffer + writer.used;
+  writer.used += size;
+  return room;
+}
+
 // A string literal, whose length is known without looking.
 template <std::size_t N>
 void write_literal(TextWriter& writer, const char (&literal)[N]) {
