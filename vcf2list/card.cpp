@@ -17,6 +17,7 @@ void clear(Card& card) {
   card.value_size = 0;
   card.converted = false;
   card.held = 0;
+  card.held_count = 0;
 }
 
 // How good a source of the card's name a property is: FN before N before
@@ -59,12 +60,14 @@ void write_held(ImportRun& run, Card& card) {
     card.name_size = convert_name(card.name, text, size);
     card.converted = true;
   }
-  for (std::size_t at = 0; at < card.held;) {
-    const std::size_t size = std::strlen(card.numbers + at);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < card.held_count; ++i) {
+    const std::size_t size = i < kKnownSizes ? card.sizes[i] : std::strlen(card.numbers + at);
     write_entry(run, card.name, card.name_size, card.numbers + at, size);
     at += size + 1;
   }
   card.held = 0;
+  card.held_count = 0;
 }
 
 void open_card(Cards& cards) { clear(cards.levels[cards.open++]); }
@@ -90,6 +93,10 @@ void hold_number(ImportRun& run, Card& card, const Value& number) {
   std::memcpy(card.numbers + card.held, number.data, number.size);
   card.numbers[card.held + number.size] = '\0';
   card.held += number.size + 1;
+  if (card.held_count < kKnownSizes) {
+    card.sizes[card.held_count] = static_cast<std::uint16_t>(number.size);
+  }
+  ++card.held_count;
 }
 
 // The bytes a number is mostly written in: digits and the signs before

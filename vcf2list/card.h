@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "limits.h"
 #include "property_head.h"
@@ -18,6 +19,11 @@ struct ImportRun;
 // it holds under the best name known so far and goes on.
 constexpr std::size_t kHeldNumbers = std::size_t{1} << 16;
 static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card");
+static_assert(kNameSize <= UINT16_MAX, "two bytes hold the size of a number");
+
+// The sizes of the first numbers a card holds, so that writing them needs
+// no search for their ends; few cards hold more.
+constexpr std::size_t kKnownSizes = 16;
 
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
@@ -33,7 +39,9 @@ struct Card {
   bool converted = false;  // name holds the value converted
   char name[kNameSize];
   std::size_t name_size = 0;
-  std::size_t held = 0;
+  std::size_t held = 0;  // bytes of numbers
+  std::size_t held_count = 0;
+  std::uint16_t sizes[kKnownSizes];
   char numbers[kHeldNumbers];
 };
 
