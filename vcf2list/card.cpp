@@ -106,14 +106,21 @@ bool is_number_byte(char c) { return c >= ' ' && c <= '9' && c != '&'; }
 constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
 constexpr std::uint64_t kHighBits = 0x8080808080808080U;
 
-// is_number_byte for eight bytes at once. Adding to a byte below 0x80
-// carries into no other: past 0x39 plus 0x46 and from 0x20 on plus 0x60
-// reach the high bit.
+// is_number_byte for eight bytes at once: no byte has its high bit set,
+// nor gets it from any of the sums. Adding to a byte below 0x80 carries into
+// no other: past 0x39 plus 0x46 and from 0x20 on plus 0x60 reach the high
+// bit.
 bool are_number_bytes(std::uint64_t word) {
   const std::uint64_t ampersands = word ^ ('&' * kEveryByte);
-  return (word & kHighBits) == 0 && ((word + 0x46 * kEveryByte) & kHighBits) == 0 &&
-         ((word + 0x60 * kEveryByte) & kHighBits) == kHighBits &&
-         ((ampersands - kEveryByte) & ~ampersands & kHighBits) == 0;
+  const std::uint64_t wrong = word | (word + 0x46 * kEveryByte) | ~(word + 0x60 * kEveryByte) |
+                              ((ampersands - kEveryByte) & ~ampersands);
+  return (wrong & kHighBits) == 0;
+}
+
+bool are_number_bytes(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return are_number_bytes(word);
 }
 
 // Whether a value is its own number as the list writes it: nothing to
@@ -123,19 +130,23 @@ bool is_plain_number(const char* value, std::size_t size) {
       value[size - 1] == ' ') {
     return false;
   }
-  std::size_t at = 0;
-  for (std::uint64_t word = 0; size - at >= sizeof word; at += sizeof word) {
-    std::memcpy(&word, value + at, sizeof word);
-    if (!are_number_bytes(word)) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (size < kWord) {
+    for (std::size_t at = 0; at < size; ++at) {
+      if (!is_number_byte(value[at])) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // Eight bytes at a time, the last eight bytes ending the value even where
+  // they overlap the eight before.
+  for (std::size_t at = 0; size - at > kWord; at += kWord) {
+    if (!are_number_bytes(value + at)) {
       return false;
     }
   }
-  for (; at < size; ++at) {
-    if (!is_number_byte(value[at])) {
-      return false;
-    }
-  }
-  return true;
+  return are_number_bytes(value + size - kWord);
 }
 
 // The number of a TEL value; false when it gives none.
