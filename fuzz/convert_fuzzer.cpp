@@ -39,10 +39,13 @@ Char next_char(const char* text, std::size_t size, bool utf8) {
 
 // source holds size bytes and a NUL; a NUL among them ends the text.
 void check(const char* source, std::size_t size, bool name) {
-  // Exactly the promised room, so that an overrun is seen.
+  // Exactly the promised room, and the source without its NUL, so that an
+  // overrun is seen.
   const std::unique_ptr<char[]> dest(new char[kNameSize]);
+  const std::unique_ptr<char[]> exact(new char[size]);
+  std::memcpy(exact.get(), source, size);
   const std::size_t out_size =
-      name ? convert_name(dest.get(), source, size) : convert_number(dest.get(), source, size);
+      name ? convert_name(dest.get(), exact.get(), size) : convert_number(dest.get(), exact.get(), size);
   fuzz::require(out_size == std::strlen(dest.get()), "the size returned is the text's");
   const std::size_t in_size = std::strlen(source);
   const bool utf8 = is_utf8(source, in_size);

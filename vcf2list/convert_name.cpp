@@ -184,8 +184,12 @@ char* convert_long(char* out, const char* source, std::size_t size, bool utf8) {
     }
     at += taken;
   }
-  if (utf8 && at < end && !is_utf8(at, std::strlen(at))) {
-    return nullptr;
+  if (utf8 && at < end) {
+    const void* const nul = std::memchr(at, '\0', static_cast<std::size_t>(end - at));
+    const char* const text_end = nul != nullptr ? static_cast<const char*>(nul) : end;
+    if (!is_utf8(at, static_cast<std::size_t>(text_end - at))) {
+      return nullptr;
+    }
   }
   return out;
 }

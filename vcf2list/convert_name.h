@@ -6,9 +6,9 @@
 
 namespace dialsheet {
 
-// Writes the text source (size bytes and a NUL after them; an earlier NUL
-// ends it too), a name, into dest (kNameSize bytes) converted, NUL-ended,
-// and returns the bytes written before the NUL. A source that is valid UTF-8
+// Writes the text source (size bytes; a NUL among them ends it), a name,
+// into dest (kNameSize bytes) converted, NUL-ended, and returns the bytes
+// written before the NUL. A source that is valid UTF-8
 // as a whole is decoded; any other is taken to be Windows-1250 already and
 // passes unchanged. At most kMaxNameChars characters are written, a
 // reference counting as one, and "=" is written as "&#61;", so that the
