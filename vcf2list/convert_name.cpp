@@ -144,11 +144,15 @@ std::size_t put_character(char*& out, const char* source, std::size_t size, bool
   return put_other(out, source, size, utf8, kName);
 }
 
-// Writes source converted and returns the end of what it wrote; nullptr
-// when, read as UTF-8, the text turns out not to be UTF-8. For a text of at
-// most kMaxChars bytes, which has no more characters than that.
+// What the conversions below return when, read as UTF-8, the text turns
+// out not to be UTF-8.
+constexpr std::size_t kNotUtf8 = SIZE_MAX;
+
+// Writes source converted and returns the bytes written, or kNotUtf8. For
+// a text of at most kMaxChars bytes, which has no more characters than that.
 template <bool kName>
-char* convert_short(char* out, const char* source, std::size_t size, bool utf8) {
+std::size_t convert_short(char* out, const char* source, std::size_t size, bool utf8) {
+  char* const start = out;
   const char* at = source;
   const char* const end = source + size;
   for (;;) {
@@ -156,11 +160,11 @@ char* convert_short(char* out, const char* source, std::size_t size, bool utf8) 
     at += plain;
     out += plain;
     if (at == end || *at == '\0') {
-      return out;
+      return static_cast<std::size_t>(out - start);
     }
     const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
     if (taken == 0) {
-      return nullptr;
+      return kNotUtf8;
     }
     at += taken;
   }
@@ -170,7 +174,8 @@ char* convert_short(char* out, const char* source, std::size_t size, bool utf8) 
 // as UTF-8 the text must be UTF-8 as a whole, also past them. Texts this
 // long are rare; they go a character at a time.
 template <bool kName>
-char* convert_long(char* out, const char* source, std::size_t size, bool utf8) {
+std::size_t convert_long(char* out, const char* source, std::size_t size, bool utf8) {
+  char* const start = out;
   const char* at = source;
   const char* const end = source + size;
   for (std::size_t chars = 0; chars < kMaxChars && at < end && *at != '\0'; ++chars) {
@@ -180,7 +185,7 @@ char* convert_long(char* out, const char* source, std::size_t size, bool utf8) {
     }
     const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
     if (taken == 0) {
-      return nullptr;
+      return kNotUtf8;
     }
     at += taken;
   }
@@ -188,14 +193,14 @@ char* convert_long(char* out, const char* source, std::size_t size, bool utf8) {
     const void* const nul = std::memchr(at, '\0', static_cast<std::size_t>(end - at));
     const char* const text_end = nul != nullptr ? static_cast<const char*>(nul) : end;
     if (!is_utf8(at, static_cast<std::size_t>(text_end - at))) {
-      return nullptr;
+      return kNotUtf8;
     }
   }
-  return out;
+  return static_cast<std::size_t>(out - start);
 }
 
 template <bool kName>
-char* convert_as(char* out, const char* source, std::size_t size, bool utf8) {
+std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8) {
   return size <= kMaxChars ? convert_short<kName>(out, source, size, utf8)
                            : convert_long<kName>(out, source, size, utf8);
 }
@@ -206,12 +211,12 @@ std::size_t convert(char* dest, const char* source, std::size_t size) {
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
   // UTF-8 first, as nearly every text is, and again as it stands where that
   // fails.
-  char* end = convert_as<kName>(dest, source, size, true);
-  if (end == nullptr) {
-    end = convert_as<kName>(dest, source, size, false);
+  std::size_t written = convert_as<kName>(dest, source, size, true);
+  if (written == kNotUtf8) {
+    written = convert_as<kName>(dest, source, size, false);
   }
-  *end = '\0';
-  return static_cast<std::size_t>(end - dest);
+  dest[written] = '\0';
+  return written;
 }
 
 }  // namespace
