@@ -1,6 +1,5 @@
 #include "convert_name.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -14,10 +13,15 @@ namespace {
 constexpr char kEqualsReference[] = "&#61;";
 constexpr auto kMaxChars = static_cast<std::size_t>(kMaxNameChars);
 
-// A word of plain bytes is copied whole, up to seven bytes past the last
-// character; a character takes at most kMaxReferenceSize bytes, so before
-// the last one there is room for that.
-static_assert((kMaxChars - 1) * kMaxReferenceSize + sizeof(std::uint64_t) < kNameSize,
+// Plain bytes are looked at a machine word at a time: eight bytes, four on
+// a 32-bit processor.
+using Word = std::uintptr_t;
+constexpr std::size_t kWordSize = sizeof(Word);
+
+// A word of plain bytes is copied whole, past the last character; a
+// character takes at most kMaxReferenceSize bytes, so before the last one
+// there is room for that.
+static_assert((kMaxChars - 1) * kMaxReferenceSize + kWordSize < kNameSize,
               "a whole word fits where a character does");
 
 #if defined(__BYTE_ORDER__)
@@ -26,46 +30,45 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a wo
 
 // Plain ASCII, most of any name and the whole of most numbers, is the same
 // in both. A NUL ends the text.
-template <bool kName>
-bool is_plain(char c) {
-  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !kName) && c != '\0';
+bool is_plain(char c, bool escape_equals) {
+  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !escape_equals) && c != '\0';
 }
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
-constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-constexpr std::uint64_t kLowBits = ~kHighBits;
+constexpr Word kEveryByte = ~Word{0} / 0xFF;
+constexpr Word kHighBits = kEveryByte * 0x80;
+constexpr Word kLowBits = ~kHighBits;
 
 // The high bit of each byte of a word whose low seven bits differ from c's:
 // adding 0x7F to the difference carries into it, and into no other byte.
-constexpr std::uint64_t differs(std::uint64_t low_bits, char c) {
+constexpr Word differs(Word low_bits, char c) {
   return ((low_bits ^ (static_cast<unsigned char>(c) * kEveryByte)) + kLowBits) & kHighBits;
 }
 
 // How many bytes at the front of a word are plain.
-template <bool kName>
-std::size_t plain_bytes(std::uint64_t word) {
-  const std::uint64_t low_bits = word & kLowBits;
-  std::uint64_t plain = ~word & differs(low_bits, '\0') & differs(low_bits, '&');
-  if (kName) {
-    plain &= differs(low_bits, '=');
+std::size_t plain_bytes(Word word, bool escape_equals) {
+  const Word low_bits = word & kLowBits;
+  const Word equals_differ = escape_equals ? differs(low_bits, '=') : kHighBits;
+  const Word stops = (~word & differs(low_bits, '\0') & differs(low_bits, '&') & equals_differ) ^ kHighBits;
+  if (stops == 0) {
+    return kWordSize;
   }
-  const std::uint64_t stops = plain ^ kHighBits;
-  return stops == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+  const int first =
+      kWordSize == sizeof(unsigned) ? __builtin_ctz(static_cast<unsigned>(stops)) : __builtin_ctzll(stops);
+  return static_cast<std::size_t>(first) / 8;
 }
 
 // Copies the plain bytes of [from, to) at its front and returns how many;
-// start is the first byte of the text. Eight at a time: each word goes whole
+// start is the first byte of the text. A word at a time: each goes whole
 // into out, which has the room, and counts as far as it is plain.
-template <bool kName>
-std::size_t copy_plain(char* out, const char* from, const char* to, const char* start) {
+std::size_t copy_plain(char* out, const char* from, const char* to, const char* start, bool escape_equals) {
   const auto limit = static_cast<std::size_t>(to - from);
   std::size_t at = 0;
-  std::uint64_t word = 0;
-  for (; limit - at >= sizeof word; at += sizeof word) {
-    std::memcpy(&word, from + at, sizeof word);
-    std::memcpy(out + at, &word, sizeof word);
-    const std::size_t plain = plain_bytes<kName>(word);
-    if (plain < sizeof word) {
+  Word word = 0;
+  for (; limit - at >= kWordSize; at += kWordSize) {
+    std::memcpy(&word, from + at, kWordSize);
+    std::memcpy(out + at, &word, kWordSize);
+    const std::size_t plain = plain_bytes(word, escape_equals);
+    if (plain < kWordSize) {
       return at + plain;
     }
   }
@@ -73,18 +76,18 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
   if (rest == 0) {
     return at;
   }
-  if (static_cast<std::size_t>(to - start) < sizeof word) {
-    for (; at < limit && is_plain<kName>(from[at]); ++at) {
+  if (static_cast<std::size_t>(to - start) < kWordSize) {
+    for (; at < limit && is_plain(from[at], escape_equals); ++at) {
       out[at] = from[at];
     }
     return at;
   }
   // The last bytes as the low ones of the word that ends with them; the zero
   // bytes shifted in above them end the count.
-  std::memcpy(&word, to - sizeof word, sizeof word);
-  word >>= 8 * (sizeof word - rest);
-  std::memcpy(out + at, &word, sizeof word);
-  return at + plain_bytes<kName>(word);
+  std::memcpy(&word, to - kWordSize, kWordSize);
+  word >>= 8 * (kWordSize - rest);
+  std::memcpy(out + at, &word, kWordSize);
+  return at + plain_bytes(word, escape_equals);
 }
 
 // Two-byte UTF-8 characters with this lead byte or above lie past the
@@ -134,14 +137,13 @@ std::size_t put_other(char*& out, const char* source, std::size_t size, bool utf
 
 // Writes the character at the front of source, which is not plain; returns
 // the bytes taken, 0 when read as UTF-8 no character starts there.
-template <bool kName>
-std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8) {
+std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
   const unsigned char letter = utf8 ? two_byte_letter(source, size) : 0;
   if (letter != 0) {
     *out++ = static_cast<char>(letter);
     return 2;
   }
-  return put_other(out, source, size, utf8, kName);
+  return put_other(out, source, size, utf8, escape_equals);
 }
 
 // What the conversions below return when, read as UTF-8, the text turns
@@ -150,19 +152,18 @@ constexpr std::size_t kNotUtf8 = SIZE_MAX;
 
 // Writes source converted and returns the bytes written, or kNotUtf8. For
 // a text of at most kMaxChars bytes, which has no more characters than that.
-template <bool kName>
-std::size_t convert_short(char* out, const char* source, std::size_t size, bool utf8) {
+std::size_t convert_short(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
   char* const start = out;
   const char* at = source;
   const char* const end = source + size;
   for (;;) {
-    const std::size_t plain = copy_plain<kName>(out, at, end, source);
+    const std::size_t plain = copy_plain(out, at, end, source, escape_equals);
     at += plain;
     out += plain;
     if (at == end || *at == '\0') {
       return static_cast<std::size_t>(out - start);
     }
-    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
+    const std::size_t taken = put_character(out, at, static_cast<std::size_t>(end - at), utf8, escape_equals);
     if (taken == 0) {
       return kNotUtf8;
     }
@@ -172,18 +173,17 @@ std::size_t convert_short(char* out, const char* source, std::size_t size, bool 
 
 // The same for any text: at most kMaxChars characters are written, and read
 // as UTF-8 the text must be UTF-8 as a whole, also past them. Texts this
-// long are rare; they go a character at a time.
-template <bool kName>
-std::size_t convert_long(char* out, const char* source, std::size_t size, bool utf8) {
+// long are rare; they go a character at a time, on the shortest way.
+std::size_t convert_long(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
   char* const start = out;
   const char* at = source;
   const char* const end = source + size;
   for (std::size_t chars = 0; chars < kMaxChars && at < end && *at != '\0'; ++chars) {
-    if (is_plain<kName>(*at)) {
+    if (is_plain(*at, escape_equals)) {
       *out++ = *at++;
       continue;
     }
-    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
+    const std::size_t taken = put_other(out, at, static_cast<std::size_t>(end - at), utf8, escape_equals);
     if (taken == 0) {
       return kNotUtf8;
     }
@@ -199,21 +199,19 @@ std::size_t convert_long(char* out, const char* source, std::size_t size, bool u
   return static_cast<std::size_t>(out - start);
 }
 
-template <bool kName>
-std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8) {
-  return size <= kMaxChars ? convert_short<kName>(out, source, size, utf8)
-                           : convert_long<kName>(out, source, size, utf8);
+std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+  return size <= kMaxChars ? convert_short(out, source, size, utf8, escape_equals)
+                           : convert_long(out, source, size, utf8, escape_equals);
 }
 
-template <bool kName>
-std::size_t convert(char* dest, const char* source, std::size_t size) {
+std::size_t convert(char* dest, const char* source, std::size_t size, bool escape_equals) {
   // Decided for the whole text, not byte by byte: a Windows-1250 pair such
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
   // UTF-8 first, as nearly every text is, and again as it stands where that
   // fails.
-  std::size_t written = convert_as<kName>(dest, source, size, true);
+  std::size_t written = convert_as(dest, source, size, true, escape_equals);
   if (written == kNotUtf8) {
-    written = convert_as<kName>(dest, source, size, false);
+    written = convert_as(dest, source, size, false, escape_equals);
   }
   dest[written] = '\0';
   return written;
@@ -222,11 +220,11 @@ std::size_t convert(char* dest, const char* source, std::size_t size) {
 }  // namespace
 
 std::size_t convert_name(char* dest, const char* source, std::size_t size) {
-  return convert<true>(dest, source, size);
+  return convert(dest, source, size, true);
 }
 
 std::size_t convert_number(char* dest, const char* source, std::size_t size) {
-  return convert<false>(dest, source, size);
+  return convert(dest, source, size, false);
 }
 
 }  // namespace dialsheet
