@@ -99,54 +99,47 @@ void hold_number(ImportRun& run, Card& card, const Value& number) {
   ++card.held_count;
 }
 
-// The bytes a number is mostly written in: digits and the signs before
-// them, " " to "9", all but "&", which may start a reference.
-bool is_number_byte(char c) { return c >= ' ' && c <= '9' && c != '&'; }
+// Numbers are looked at a machine word at a time: eight bytes, four on a
+// 32-bit processor.
+using Word = std::uintptr_t;
+constexpr std::size_t kWordSize = sizeof(Word);
+constexpr Word kEveryByte = ~Word{0} / 0xFF;
+constexpr Word kHighBits = kEveryByte * 0x80;
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
-constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-
-// is_number_byte for eight bytes at once: no byte has its high bit set,
-// nor gets it from any of the sums. Adding to a byte below 0x80 carries into
-// no other: past 0x39 plus 0x46 and from 0x20 on plus 0x60 reach the high
-// bit.
-bool are_number_bytes(std::uint64_t word) {
-  const std::uint64_t ampersands = word ^ ('&' * kEveryByte);
-  const std::uint64_t wrong = word | (word + 0x46 * kEveryByte) | ~(word + 0x60 * kEveryByte) |
-                              ((ampersands - kEveryByte) & ~ampersands);
+// Whether a word holds only the bytes a number is mostly written in: digits
+// and the signs before them, " " to "9", all but "&", which may start a
+// reference. No byte has its high bit set, nor gets it from any of the
+// sums: adding to a byte below 0x80 carries into no other, and past 0x39
+// plus 0x46 and from 0x20 on plus 0x60 reach the high bit.
+bool are_number_bytes(const char* bytes) {
+  Word word = 0;
+  std::memcpy(&word, bytes, kWordSize);
+  const Word ampersands = word ^ ('&' * kEveryByte);
+  const Word wrong = word | (word + 0x46 * kEveryByte) | ~(word + 0x60 * kEveryByte) |
+                     ((ampersands - kEveryByte) & ~ampersands);
   return (wrong & kHighBits) == 0;
 }
 
-bool are_number_bytes(const char* bytes) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  return are_number_bytes(word);
-}
-
 // Whether a value is its own number as the list writes it: nothing to
-// unescape, trim, cut short or convert.
+// unescape, trim, cut short or convert. A value shorter than a word is
+// taken for none; the longer way gives it the same number.
 bool is_plain_number(const char* value, std::size_t size) {
-  if (size == 0 || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
+  if (size < kWordSize || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
       value[size - 1] == ' ') {
     return false;
   }
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  if (size < kWord) {
-    for (std::size_t at = 0; at < size; ++at) {
-      if (!is_number_byte(value[at])) {
-        return false;
-      }
-    }
-    return true;
-  }
-  // Eight bytes at a time, the last eight bytes ending the value even where
-  // they overlap the eight before.
-  for (std::size_t at = 0; size - at > kWord; at += kWord) {
-    if (!are_number_bytes(value + at)) {
+  // A word at a time, the last word ending the value even where it
+  // overlaps the one before.
+  const std::size_t last = size - kWordSize;
+  for (std::size_t at = 0;; at += kWordSize) {
+    const std::size_t from = at < last ? at : last;
+    if (!are_number_bytes(value + from)) {
       return false;
     }
+    if (from == last) {
+      return true;
+    }
   }
-  return are_number_bytes(value + size - kWord);
 }
 
 // The number of a TEL value; false when it gives none.
@@ -178,12 +171,12 @@ void begin_card(ImportRun& run, bool after_agent) {
 }
 
 // Whether a BEGIN or END is the vCard's; the value is nearly always
-// "VCARD" as it stands, which needs no text made of it.
+// "VCARD" as it stands, which needs no text made of it. Any other, also in
+// other case, is made into text first.
 bool is_vcard(Cards& cards, PropertyKind kind, const Value& value) {
   constexpr char kVcard[] = "VCARD";
   return (value.size == sizeof kVcard - 1 && std::memcmp(value.data, kVcard, value.size) == 0) ||
-         equals_upper(value.data, value.size, kVcard) ||
-         equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), "VCARD");
+         equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), kVcard);
 }
 
 }  // namespace

@@ -146,21 +146,29 @@ std::size_t put_character(char*& out, const char* source, std::size_t size, bool
   return put_other(out, source, size, utf8, escape_equals);
 }
 
-// What the conversions below return when, read as UTF-8, the text turns
-// out not to be UTF-8.
+// What convert_as returns when, read as UTF-8, the text turns out not to be
+// UTF-8.
 constexpr std::size_t kNotUtf8 = SIZE_MAX;
 
-// Writes source converted and returns the bytes written, or kNotUtf8. For
-// a text of at most kMaxChars bytes, which has no more characters than that.
-std::size_t convert_short(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+// Writes source converted, at most kMaxChars characters, and returns the
+// bytes written, or kNotUtf8; read as UTF-8 the text must be UTF-8 as a
+// whole, also past the characters written.
+std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
   char* const start = out;
   const char* at = source;
   const char* const end = source + size;
-  for (;;) {
-    const std::size_t plain = copy_plain(out, at, end, source, escape_equals);
+  // Where the room for characters ends: kMaxChars bytes on, were each
+  // character one byte, and a byte further for each byte a character takes
+  // beyond its first. Most texts end before.
+  const char* stop = size > kMaxChars ? source + kMaxChars : end;
+  while (at < stop) {
+    const std::size_t plain = copy_plain(out, at, stop, source, escape_equals);
     at += plain;
     out += plain;
-    if (at == end || *at == '\0') {
+    if (at == stop) {
+      break;
+    }
+    if (*at == '\0') {
       return static_cast<std::size_t>(out - start);
     }
     const std::size_t taken = put_character(out, at, static_cast<std::size_t>(end - at), utf8, escape_equals);
@@ -168,26 +176,7 @@ std::size_t convert_short(char* out, const char* source, std::size_t size, bool 
       return kNotUtf8;
     }
     at += taken;
-  }
-}
-
-// The same for any text: at most kMaxChars characters are written, and read
-// as UTF-8 the text must be UTF-8 as a whole, also past them. Texts this
-// long are rare; they go a character at a time, on the shortest way.
-std::size_t convert_long(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
-  char* const start = out;
-  const char* at = source;
-  const char* const end = source + size;
-  for (std::size_t chars = 0; chars < kMaxChars && at < end && *at != '\0'; ++chars) {
-    if (is_plain(*at, escape_equals)) {
-      *out++ = *at++;
-      continue;
-    }
-    const std::size_t taken = put_other(out, at, static_cast<std::size_t>(end - at), utf8, escape_equals);
-    if (taken == 0) {
-      return kNotUtf8;
-    }
-    at += taken;
+    stop = static_cast<std::size_t>(end - stop) > taken - 1 ? stop + (taken - 1) : end;
   }
   if (utf8 && at < end) {
     const void* const nul = std::memchr(at, '\0', static_cast<std::size_t>(end - at));
@@ -197,11 +186,6 @@ std::size_t convert_long(char* out, const char* source, std::size_t size, bool u
     }
   }
   return static_cast<std::size_t>(out - start);
-}
-
-std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
-  return size <= kMaxChars ? convert_short(out, source, size, utf8, escape_equals)
-                           : convert_long(out, source, size, utf8, escape_equals);
 }
 
 std::size_t convert(char* dest, const char* source, std::size_t size, bool escape_equals) {
