@@ -30,8 +30,9 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a wo
 
 // Plain ASCII, most of any name and the whole of most numbers, is the same
 // in both. A NUL ends the text.
-bool is_plain(char c, bool escape_equals) {
-  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !escape_equals) && c != '\0';
+template <bool kName>
+bool is_plain(char c) {
+  return static_cast<unsigned char>(c) < 0x80 && c != '&' && (c != '=' || !kName) && c != '\0';
 }
 
 constexpr Word kEveryByte = ~Word{0} / 0xFF;
@@ -45,9 +46,10 @@ constexpr Word differs(Word low_bits, char c) {
 }
 
 // How many bytes at the front of a word are plain.
-std::size_t plain_bytes(Word word, bool escape_equals) {
+template <bool kName>
+std::size_t plain_bytes(Word word) {
   const Word low_bits = word & kLowBits;
-  const Word equals_differ = escape_equals ? differs(low_bits, '=') : kHighBits;
+  const Word equals_differ = kName ? differs(low_bits, '=') : kHighBits;
   const Word stops = (~word & differs(low_bits, '\0') & differs(low_bits, '&') & equals_differ) ^ kHighBits;
   if (stops == 0) {
     return kWordSize;
@@ -60,14 +62,15 @@ std::size_t plain_bytes(Word word, bool escape_equals) {
 // Copies the plain bytes of [from, to) at its front and returns how many;
 // start is the first byte of the text. A word at a time: each goes whole
 // into out, which has the room, and counts as far as it is plain.
-std::size_t copy_plain(char* out, const char* from, const char* to, const char* start, bool escape_equals) {
+template <bool kName>
+std::size_t copy_plain(char* out, const char* from, const char* to, const char* start) {
   const auto limit = static_cast<std::size_t>(to - from);
   std::size_t at = 0;
   Word word = 0;
   for (; limit - at >= kWordSize; at += kWordSize) {
     std::memcpy(&word, from + at, kWordSize);
     std::memcpy(out + at, &word, kWordSize);
-    const std::size_t plain = plain_bytes(word, escape_equals);
+    const std::size_t plain = plain_bytes<kName>(word);
     if (plain < kWordSize) {
       return at + plain;
     }
@@ -77,7 +80,7 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
     return at;
   }
   if (static_cast<std::size_t>(to - start) < kWordSize) {
-    for (; at < limit && is_plain(from[at], escape_equals); ++at) {
+    for (; at < limit && is_plain<kName>(from[at]); ++at) {
       out[at] = from[at];
     }
     return at;
@@ -87,7 +90,7 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
   std::memcpy(&word, to - kWordSize, kWordSize);
   word >>= 8 * (kWordSize - rest);
   std::memcpy(out + at, &word, kWordSize);
-  return at + plain_bytes(word, escape_equals);
+  return at + plain_bytes<kName>(word);
 }
 
 // Two-byte UTF-8 characters with this lead byte or above lie past the
@@ -137,13 +140,14 @@ std::size_t put_other(char*& out, const char* source, std::size_t size, bool utf
 
 // Writes the character at the front of source, which is not plain; returns
 // the bytes taken, 0 when read as UTF-8 no character starts there.
-std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+template <bool kName>
+std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8) {
   const unsigned char letter = utf8 ? two_byte_letter(source, size) : 0;
   if (letter != 0) {
     *out++ = static_cast<char>(letter);
     return 2;
   }
-  return put_other(out, source, size, utf8, escape_equals);
+  return put_other(out, source, size, utf8, kName);
 }
 
 // What convert_as returns when, read as UTF-8, the text turns out not to be
@@ -153,7 +157,8 @@ constexpr std::size_t kNotUtf8 = SIZE_MAX;
 // Writes source converted, at most kMaxChars characters, and returns the
 // bytes written, or kNotUtf8; read as UTF-8 the text must be UTF-8 as a
 // whole, also past the characters written.
-std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+template <bool kName>
+std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf8) {
   char* const start = out;
   const char* at = source;
   const char* const end = source + size;
@@ -162,7 +167,7 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
   // beyond its first. Most texts end before.
   const char* stop = size > kMaxChars ? source + kMaxChars : end;
   while (at < stop) {
-    const std::size_t plain = copy_plain(out, at, stop, source, escape_equals);
+    const std::size_t plain = copy_plain<kName>(out, at, stop, source);
     at += plain;
     out += plain;
     if (at == stop) {
@@ -171,7 +176,7 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
     if (*at == '\0') {
       return static_cast<std::size_t>(out - start);
     }
-    const std::size_t taken = put_character(out, at, static_cast<std::size_t>(end - at), utf8, escape_equals);
+    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
     if (taken == 0) {
       return kNotUtf8;
     }
@@ -188,14 +193,15 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
   return static_cast<std::size_t>(out - start);
 }
 
-std::size_t convert(char* dest, const char* source, std::size_t size, bool escape_equals) {
+template <bool kName>
+std::size_t convert(char* dest, const char* source, std::size_t size) {
   // Decided for the whole text, not byte by byte: a Windows-1250 pair such
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
   // UTF-8 first, as nearly every text is, and again as it stands where that
   // fails.
-  std::size_t written = convert_as(dest, source, size, true, escape_equals);
+  std::size_t written = convert_as<kName>(dest, source, size, true);
   if (written == kNotUtf8) {
-    written = convert_as(dest, source, size, false, escape_equals);
+    written = convert_as<kName>(dest, source, size, false);
   }
   dest[written] = '\0';
   return written;
@@ -204,11 +210,11 @@ std::size_t convert(char* dest, const char* source, std::size_t size, bool escap
 }  // namespace
 
 std::size_t convert_name(char* dest, const char* source, std::size_t size) {
-  return convert(dest, source, size, true);
+  return convert<true>(dest, source, size);
 }
 
 std::size_t convert_number(char* dest, const char* source, std::size_t size) {
-  return convert(dest, source, size, false);
+  return convert<false>(dest, source, size);
 }
 
 }  // namespace dialsheet
