@@ -142,18 +142,21 @@ bool is_plain_number(const char* value, std::size_t size) {
   }
 }
 
-// The number of a TEL value; false when it gives none.
-bool find_number(Cards& cards, const Value& value, Value& number) {
-  if (is_plain_number(value.data, value.size)) {
-    number = value;
-    return true;
-  }
+// The number of a TEL value that is not its own number; false when it gives
+// none.
+bool make_number(Cards& cards, const Value& value, Value& number) {
   const std::size_t size = property_text(PropertyKind::kTelephone, value.data, value.size, cards.text);
   if (size == 0) {
     return false;
   }
   number = Value{cards.number, convert_number(cards.number, cards.text, size)};
   return true;
+}
+
+// The number of a TEL value; false when it gives none.
+bool find_number(Cards& cards, const Value& value, Value& number) {
+  number = value;
+  return is_plain_number(value.data, value.size) || make_number(cards, value, number);
 }
 
 void begin_card(ImportRun& run, bool after_agent) {
