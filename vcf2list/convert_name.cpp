@@ -138,18 +138,6 @@ std::size_t put_other(char*& out, const char* source, std::size_t size, bool utf
   return taken;
 }
 
-// Writes the character at the front of source, which is not plain; returns
-// the bytes taken, 0 when read as UTF-8 no character starts there.
-template <bool kName>
-std::size_t put_character(char*& out, const char* source, std::size_t size, bool utf8) {
-  const unsigned char letter = utf8 ? two_byte_letter(source, size) : 0;
-  if (letter != 0) {
-    *out++ = static_cast<char>(letter);
-    return 2;
-  }
-  return put_other(out, source, size, utf8, kName);
-}
-
 // What convert_as returns when, read as UTF-8, the text turns out not to be
 // UTF-8.
 constexpr std::size_t kNotUtf8 = SIZE_MAX;
@@ -173,10 +161,17 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
     if (at == stop) {
       break;
     }
+    const unsigned char letter = utf8 ? two_byte_letter(at, static_cast<std::size_t>(end - at)) : 0;
+    if (letter != 0) {
+      *out++ = static_cast<char>(letter);
+      at += 2;
+      stop += stop < end ? 1 : 0;
+      continue;
+    }
     if (*at == '\0') {
       return static_cast<std::size_t>(out - start);
     }
-    const std::size_t taken = put_character<kName>(out, at, static_cast<std::size_t>(end - at), utf8);
+    const std::size_t taken = put_other(out, at, static_cast<std::size_t>(end - at), utf8, kName);
     if (taken == 0) {
       return kNotUtf8;
     }
