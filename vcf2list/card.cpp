@@ -77,8 +77,15 @@ void end_card(ImportRun& run) {
   write_held(run, cards.levels[--cards.open]);
 }
 
+// has_text, told from the first byte where that is enough: nearly always a
+// letter, which is text.
+bool has_name_text(PropertyKind kind, const Value& value) {
+  const char first = value.size > 0 ? value.data[0] : ' ';
+  return (first != '\\' && first != ';' && !is_space(first)) || has_text(kind, value.data, value.size);
+}
+
 void offer_name(Card& card, PropertyKind kind, const Value& value) {
-  if (name_rank(kind) > name_rank(card.name_kind) && has_text(kind, value.data, value.size)) {
+  if (name_rank(kind) > name_rank(card.name_kind) && has_name_text(kind, value)) {
     card.name_kind = kind;
     std::memcpy(card.value, value.data, value.size);
     card.value_size = value.size;
