@@ -155,11 +155,15 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
   // beyond its first. Most texts end before.
   const char* stop = size > kMaxChars ? source + kMaxChars : end;
   while (at < stop) {
-    const std::size_t plain = copy_plain<kName>(out, at, stop, source);
-    at += plain;
-    out += plain;
-    if (at == stop) {
-      break;
+    // No byte past ASCII is plain: a letter that starts a name or follows
+    // another needs no look for plain bytes.
+    if (static_cast<unsigned char>(*at) < 0x80) {
+      const std::size_t plain = copy_plain<kName>(out, at, stop, source);
+      at += plain;
+      out += plain;
+      if (at == stop) {
+        break;
+      }
     }
     const unsigned char letter = utf8 ? two_byte_letter(at, static_cast<std::size_t>(end - at)) : 0;
     if (letter != 0) {
