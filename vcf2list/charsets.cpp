@@ -13,14 +13,15 @@ namespace {
 
 struct NamedCharset {
   const char* name;
+  std::size_t size;  // so that a name of another size, as UTF-8, is passed at once
   Charset charset;
 };
 
 constexpr NamedCharset kCharsets[] = {
-    {"WINDOWS-1250", Charset::kWindows1250},
-    {"ISO-8859-2", Charset::kIso8859_2},
-    {"ISO-8859-1", Charset::kIso8859_1},
-    {"WINDOWS-1252", Charset::kWindows1252},
+    {"WINDOWS-1250", sizeof "WINDOWS-1250" - 1, Charset::kWindows1250},
+    {"ISO-8859-2", sizeof "ISO-8859-2" - 1, Charset::kIso8859_2},
+    {"ISO-8859-1", sizeof "ISO-8859-1" - 1, Charset::kIso8859_1},
+    {"WINDOWS-1252", sizeof "WINDOWS-1252" - 1, Charset::kWindows1252},
 };
 
 char32_t code_point(Charset charset, unsigned char byte) {
@@ -46,7 +47,7 @@ char32_t code_point(Charset charset, unsigned char byte) {
 
 Charset charset_named(const char* name, std::size_t size) {
   for (const NamedCharset& known : kCharsets) {
-    if (equals_upper(name, size, known.name)) {
+    if (size == known.size && equals_upper(name, size, known.name)) {
       return known.charset;
     }
   }

@@ -13,7 +13,6 @@ constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 constexpr std::size_t kMarkLookahead = sizeof kUtf8Mark;
 constexpr std::size_t kUtf16MarkSize = 2;
 
-
 // Makes more bytes follow lines.end, keeping the unread ones (they move to
 // the front). False when none came: the input is at its end.
 bool fill_utf8(LineReader& lines) {
@@ -73,9 +72,9 @@ void read_mark(LineReader& lines) {
 
 // Whether a line that ends in "=" goes on at the next line: its value is
 // quoted-printable.
-bool has_soft_break(const char* line, std::size_t size) {
+bool has_soft_break(const char* line, std::size_t size, std::size_t in_view) {
   PropertyHead head;
-  return read_rare_head(line, size, head) && head.quoted_printable;
+  return read_rare_head(line, size, in_view, head) && head.quoted_printable;
 }
 
 // Moves past line ends, and so past empty lines; false at the end of the
@@ -124,7 +123,8 @@ bool take_in_place(LineReader& lines, LogicalLine& line) {
     ++next;
   }
   if (next == stop || is_fold(*next) ||
-      (end[-1] == '=' && has_soft_break(begin, static_cast<std::size_t>(end - begin)))) {
+      (end[-1] == '=' && has_soft_break(begin, static_cast<std::size_t>(end - begin),
+                                        static_cast<std::size_t>(stop - begin)))) {
     return false;
   }
   line.data = begin;
@@ -157,7 +157,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   // colon came.
   if (!joining.head_read && std::memchr(bytes, ':', kept) != nullptr) {
     PropertyHead head;
-    if (read_rare_head(lines.held, joining.size, head)) {
+    if (read_rare_head(lines.held, joining.size, sizeof lines.held, head)) {
       joining.head_read = true;
       joining.soft_breaks = head.quoted_printable;
       if (head.kind == PropertyKind::kOther) {

@@ -119,8 +119,8 @@ void note_marked_parameters(const char* line, HeadBits semicolons, HeadBits equa
 
 #endif
 
-bool read_rare_head(const char* line, std::size_t size, PropertyHead& head) {
-  return read_head_bytes(line, size, head, Heads::kAll);
+bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head) {
+  return read_head(line, size, in_view, head);
 }
 
 }  // namespace dialsheet

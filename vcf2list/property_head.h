@@ -180,6 +180,6 @@ inline bool read_head(const char* line, std::size_t size, std::size_t in_view, P
 // read_head for the lines that are not the common case (joined from
 // several physical lines, or ending in "="): the same, in one place rather
 // than inline in each.
-bool read_rare_head(const char* line, std::size_t size, PropertyHead& head);
+bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head);
 
 }  // namespace dialsheet
