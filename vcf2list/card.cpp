@@ -6,6 +6,7 @@
 #include "convert_name.h"
 #include "import_run.h"
 #include "list_entry.h"
+#include "short_copy.h"
 #include "text_case.h"
 
 namespace dialsheet {
@@ -87,7 +88,7 @@ bool has_name_text(PropertyKind kind, const Value& value) {
 void offer_name(Card& card, PropertyKind kind, const Value& value) {
   if (name_rank(kind) > name_rank(card.name_kind) && has_name_text(kind, value)) {
     card.name_kind = kind;
-    std::memcpy(card.value, value.data, value.size);
+    copy_short(card.value, value.data, value.size);
     card.value_size = value.size;
     card.converted = false;
   }
@@ -97,7 +98,7 @@ void hold_number(ImportRun& run, Card& card, const Value& number) {
   if (number.size + 1 > kHeldNumbers - card.held) {
     write_held(run, card);
   }
-  std::memcpy(card.numbers + card.held, number.data, number.size);
+  copy_short(card.numbers + card.held, number.data, number.size);
   card.numbers[card.held + number.size] = '\0';
   card.held += number.size + 1;
   if (card.held_count < kKnownSizes) {

@@ -1,8 +1,7 @@
 #include "list_entry.h"
 
-#include <cstring>
-
 #include "import_run.h"
+#include "short_copy.h"
 
 namespace dialsheet {
 
@@ -14,9 +13,9 @@ void write_entry(ImportRun& run, const char* name, std::size_t name_size, const 
   // else the writer's own way, which also turns LF into the line end.
   char* const room = take_room(list, size);
   if (room != nullptr) {
-    std::memcpy(room, name, name_size);
+    copy_short(room, name, name_size);
     room[name_size] = '=';
-    std::memcpy(room + name_size + 1, number, number_size);
+    copy_short(room + name_size + 1, number, number_size);
     room[size - 1] = '\n';
   } else {
     write_bytes(list, name, name_size);

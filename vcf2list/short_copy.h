@@ -1,0 +1,26 @@
+// Copying the short runs of bytes a card is made of: names and numbers of
+// a few dozen bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+namespace dialsheet {
+
+// memcpy, with the sizes of nearly every name and number copied without a
+// call: as the first and the last eight or sixteen bytes, which overlap.
+inline void copy_short(char* to, const char* from, std::size_t size) {
+  constexpr std::size_t kHalf = 8;
+  constexpr std::size_t kWhole = 16;
+  if (size >= kHalf && size <= kWhole) {
+    std::memcpy(to, from, kHalf);
+    std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
+  } else if (size > kWhole && size <= 2 * kWhole) {
+    std::memcpy(to, from, kWhole);
+    std::memcpy(to + size - kWhole, from + size - kWhole, kWhole);
+  } else {
+    std::memcpy(to, from, size);
+  }
+}
+
+}  // namespace dialsheet
