@@ -161,12 +161,6 @@ bool make_number(Cards& cards, const Value& value, Value& number) {
   return true;
 }
 
-// The number of a TEL value; false when it gives none.
-bool find_number(Cards& cards, const Value& value, Value& number) {
-  number = value;
-  return is_plain_number(value.data, value.size) || make_number(cards, value, number);
-}
-
 void begin_card(ImportRun& run, bool after_agent) {
   Cards& cards = run.cards;
   if (after_agent && cards.open == kCardLevels) {
@@ -224,8 +218,8 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
       }
       break;
     case PropertyKind::kTelephone: {
-      Value number{};
-      if (!find_number(cards, value, number)) {
+      Value number = value;
+      if (!is_plain_number(value.data, value.size) && !make_number(cards, value, number)) {
         break;
       }
       if (card != nullptr) {
