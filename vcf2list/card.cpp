@@ -175,13 +175,18 @@ void begin_card(ImportRun& run, bool after_agent) {
   open_card(cards);
 }
 
+constexpr char kVcard[] = "VCARD";
+
+// Whether the text of a BEGIN's or END's value is the vCard's, in any case.
+bool is_vcard_text(Cards& cards, PropertyKind kind, const Value& value) {
+  return equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), kVcard);
+}
+
 // Whether a BEGIN or END is the vCard's; the value is nearly always
-// "VCARD" as it stands, which needs no text made of it. Any other, also in
-// other case, is made into text first.
+// "VCARD" as it stands, which needs no text made of it.
 bool is_vcard(Cards& cards, PropertyKind kind, const Value& value) {
-  constexpr char kVcard[] = "VCARD";
-  return (value.size == sizeof kVcard - 1 && std::memcmp(value.data, kVcard, value.size) == 0) ||
-         equals_upper(cards.text, property_text(kind, value.data, value.size, cards.text), kVcard);
+  return (value.size == sizeof kVcard - 1 && std::memcmp(value.data, kVcard, sizeof kVcard - 1) == 0) ||
+         is_vcard_text(cards, kind, value);
 }
 
 }  // namespace
