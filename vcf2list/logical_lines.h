@@ -71,12 +71,12 @@ inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Ta
     if (window[end - 1] == '=' || end - run.from > kLineRoom) {
       return false;
     }
-    // Past the line ends that follow at once: their bits in a row, and
-    // where the row reaches the stretch's end, the bytes after it.
-    const std::size_t at = end - stretch;
-    const LineEndBits not_after = ~(ends >> at);
-    std::size_t next = not_after != 0 ? end + first_bit(not_after) : stretch + kMapStretch;
-    if (next - stretch == kMapStretch) {
+    // Adding its lowest bit to the map clears the row of line ends that
+    // starts at end and sets the bit of the byte after them, unless the row
+    // goes on to the stretch's end; then the bytes after it are looked at.
+    const LineEndBits after_row = ends + (ends & (~ends + 1));
+    std::size_t next = after_row != 0 ? stretch + first_bit(after_row) : stretch + kMapStretch;
+    if (after_row == 0) {
       while (next < run.view_end && is_line_end(window[next])) {
         ++next;
       }
@@ -86,7 +86,7 @@ inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Ta
     }
     take(LogicalLine{window + run.from, end - run.from, run.view_end - run.from});
     run.from = next;
-    ends = next - stretch < kMapStretch ? ends & ~LineEndBits{0} << (next - stretch) : 0;
+    ends &= after_row;
   }
   return true;
 }
