@@ -38,15 +38,13 @@ int name_rank(PropertyKind kind) {
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
 
-// The text of the card's name, NUL-ended, and its size. Most FN values are
-// their own text, with nothing to unescape or trim, and are taken where they
-// lie.
-const char* name_text(Cards& cards, Card& card, std::size_t& text_size) {
-  char* const value = card.value;
+// The text of the card's name and its size. Most FN values are their own
+// text, with nothing to unescape or trim, and are taken where they lie.
+const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
+  const char* const value = card.value;
   const std::size_t size = card.value_size;
-  if (card.name_kind == PropertyKind::kFormattedName && size > 0 && size < sizeof card.value &&
-      !is_space(value[0]) && !is_space(value[size - 1]) && std::memchr(value, '\\', size) == nullptr) {
-    value[size] = '\0';
+  if (card.name_kind == PropertyKind::kFormattedName && size > 0 && !is_space(value[0]) &&
+      !is_space(value[size - 1]) && std::memchr(value, '\\', size) == nullptr) {
     text_size = size;
     return value;
   }
