@@ -152,6 +152,19 @@ TEST(ImportContacts, CardName) {
        "Petr;Pavel \x8Aimek=1\n", "N in quoted-printable, an escaped semicolon"},
       {card("N:;;;;\r\nN:Dvo\xC5\x99\xC3\xA1k\r\nTEL:1\r\n"), "Dvo\xF8\xE1k=1\n",
        "the first N that is not empty"},
+      {card("N;ENCODING=QUOTED-PRINTABLE:=4E=6F=76;Jan\r\nFN;ENCODING=QUOTED-PRINTABLE:=45=76=61\r\nTEL:"
+            "1\r\n"),
+       "Eva=1\n", "an encoded N, then an encoded FN"},
+      {card("N;ENCODING=QUOTED-PRINTABLE:=20;Jan\r\nTEL:1\r\n"), "Jan=1\n",
+       "an encoded space before N's text"},
+      {card("N;ENCODING=QUOTED-PRINTABLE:=20=09\r\nORG:Firma\r\nTEL:1\r\n"), "Firma=1\n",
+       "an N of encoded spaces is empty"},
+      {card("N;QUOTED-PRINTABLE:=0D=0A\r\nN:Nov;Jan\r\nTEL:1\r\n"), "Jan Nov=1\n",
+       "an N of an encoded line end is empty"},
+      {card("FN;QUOTED-PRINTABLE:=5C=3B\r\nFN:Eva\r\nTEL:1\r\n"), ";=1\n",
+       "an encoded backslash starting FN"},
+      {card("N;CHARSET=WINDOWS-1250;ENCODING=QUOTED-PRINTABLE:=8Aimek;Petr\r\nTEL:1\r\n"),
+       "Petr \x8Aimek=1\n", "an encoded N in another charset"},
       {card("ORG:Firma s.r.o.;Obchod\r\nTEL:1\r\n"), "Firma s.r.o.=1\n", "the first component of ORG"},
       {card("ORG:;Obchod\r\nTEL:1\r\n"), "=1\n", "an empty first component of ORG"},
       {card("ORG:Firma\r\nN:Nov;Jan\r\nFN:Eva\r\nTEL:1\r\n"), "Eva=1\n", "FN before N before ORG"},
@@ -229,17 +242,27 @@ TEST(ImportContacts, LongLines) {
 }
 
 TEST(ImportContacts, CardThatDoesNotFitItsBuffer) {
-  // Each number holds 11 bytes with its NUL: the 5958th does not fit.
-  std::string numbers;
-  for (int i = 0; i < 6000; ++i) {
-    numbers += "TEL:1234567890\r\n";
+  // Each number holds 11 bytes with its NUL: the 5958th does not fit. Also
+  // with the name and the numbers encoded, so that the name is decoded
+  // while a decoded number waits to be held.
+  const struct {
+    const char* name;
+    const char* number;
+  } forms[] = {{"N:;Jan\r\n", "TEL:1234567890\r\n"},
+               {"N;QUOTED-PRINTABLE:;=4A=61=6E\r\n", "TEL;QUOTED-PRINTABLE:=31234567890\r\n"}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    std::string numbers;
+    for (int i = 0; i < 6000; ++i) {
+      numbers += form.number;
+    }
+    const std::string list = imported(card(form.name + numbers + "FN:Eva\r\n"));
+    std::string want;
+    for (int i = 0; i < 6000; ++i) {
+      want += i < 5957 ? "Jan=1234567890\n" : "Eva=1234567890\n";
+    }
+    EXPECT_EQ(list, want);
   }
-  const std::string list = imported(card("N:;Jan\r\n" + numbers + "FN:Eva\r\n"));
-  std::string want;
-  for (int i = 0; i < 6000; ++i) {
-    want += i < 5957 ? "Jan=1234567890\n" : "Eva=1234567890\n";
-  }
-  EXPECT_EQ(list, want);
 }
 
 TEST(ImportContacts, CountsEntriesAndEmptyNames) {

@@ -15,6 +15,8 @@ namespace {
 
 void clear(Card& card) {
   card.name_kind = PropertyKind::kOther;
+  card.quoted_printable = false;
+  card.charset = Charset::kAsWritten;
   card.value_size = 0;
   card.converted = false;
   card.held = 0;
@@ -41,14 +43,19 @@ bool is_space(char c) { return c == ' ' || c == '\t'; }
 // The text of the card's name and its size. Most FN values are their own
 // text, with nothing to unescape or trim, and are taken where they lie.
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
-  const char* const value = card.value;
-  const std::size_t size = card.value_size;
-  if (card.name_kind == PropertyKind::kFormattedName && size > 0 && !is_space(value[0]) &&
-      !is_space(value[size - 1]) && std::memchr(value, '\\', size) == nullptr) {
-    text_size = size;
-    return value;
+  Value value{card.value, card.value_size};
+  if (card.quoted_printable || card.charset != Charset::kAsWritten) {
+    PropertyHead head;
+    head.quoted_printable = card.quoted_printable;
+    head.charset = card.charset;
+    value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
-  text_size = property_text(card.name_kind, value, size, cards.name_text);
+  if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 && !is_space(value.data[0]) &&
+      !is_space(value.data[value.size - 1]) && std::memchr(value.data, '\\', value.size) == nullptr) {
+    text_size = value.size;
+    return value.data;
+  }
+  text_size = property_text(card.name_kind, value.data, value.size, cards.name_text);
   return cards.name_text;
 }
 
@@ -76,18 +83,26 @@ void end_card(ImportRun& run) {
   write_held(run, cards.levels[--cards.open]);
 }
 
-// has_text, told from the first byte where that is enough: nearly always a
-// letter, which is text.
-bool has_name_text(PropertyKind kind, const Value& value) {
-  const char first = value.size > 0 ? value.data[0] : ' ';
-  return (first != '\\' && first != ';' && !is_space(first)) || has_text(kind, value.data, value.size);
+// Whether a name's value, as the line writes it, has text once decoded:
+// told from its first byte where that is enough (nearly always a letter,
+// which is text), else from the whole value decoded. Decoding keeps the
+// ASCII bytes that tell, and makes a first byte past ASCII another one.
+bool has_name_text(Cards& cards, const PropertyHead& head, const char* value, std::size_t size) {
+  const char first = size == 0 ? ' ' : head.quoted_printable ? first_unquoted_byte(value, size) : value[0];
+  if (first != '\\' && first != ';' && !is_space(first)) {
+    return true;
+  }
+  const Value decoded = decode_value(head, value, size, cards.name_value);
+  return has_text(head.kind, decoded.data, decoded.size);
 }
 
-void offer_name(Card& card, PropertyKind kind, const Value& value) {
-  if (name_rank(kind) > name_rank(card.name_kind) && has_name_text(kind, value)) {
-    card.name_kind = kind;
-    copy_short(card.value, value.data, value.size);
-    card.value_size = value.size;
+void offer_name(Cards& cards, Card& card, const PropertyHead& head, const char* value, std::size_t size) {
+  if (name_rank(head.kind) > name_rank(card.name_kind) && has_name_text(cards, head, value, size)) {
+    card.name_kind = head.kind;
+    card.quoted_printable = head.quoted_printable;
+    card.charset = head.charset;
+    copy_short(card.value, value, size);
+    card.value_size = size;
     card.converted = false;
   }
 }
@@ -194,6 +209,16 @@ void start_cards(Cards& cards) {
   cards.agent_waits = false;
 }
 
+bool names_card(PropertyKind kind) { return name_rank(kind) > 0; }
+
+void take_name(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+  Cards& cards = run.cards;
+  cards.agent_waits = false;
+  if (cards.open > 0) {
+    offer_name(cards, cards.levels[cards.open - 1], head, value, size);
+  }
+}
+
 void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
   Cards& cards = run.cards;
   const bool after_agent = cards.agent_waits;
@@ -213,13 +238,6 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
     case PropertyKind::kAgent:
       cards.agent_waits = card != nullptr && property_text(kind, value.data, value.size, cards.text) == 0;
       break;
-    case PropertyKind::kFormattedName:
-    case PropertyKind::kName:
-    case PropertyKind::kOrganization:
-      if (card != nullptr) {
-        offer_name(*card, kind, value);
-      }
-      break;
     case PropertyKind::kTelephone: {
       Value number = value;
       if (!is_plain_number(value.data, value.size) && !make_number(cards, value, number)) {
@@ -232,7 +250,7 @@ void take_property(ImportRun& run, PropertyKind kind, const Value& value) {
       }
       break;
     }
-    case PropertyKind::kOther:
+    default:
       break;
   }
 }

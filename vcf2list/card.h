@@ -30,10 +30,12 @@ constexpr int kCardLevels = 2;
 
 struct Card {
   // The property the card's best name so far comes from (FN, N or ORG;
-  // kOther for none), and its value as decoded; made into text and
-  // converted only when the card's numbers are written, as a card often
-  // gives N and FN.
+  // kOther for none), and its value as the line writes it, with how it is
+  // written; decoded, made into text and converted only when the card's
+  // numbers are written, as a card often gives N before FN.
   PropertyKind name_kind = PropertyKind::kOther;
+  bool quoted_printable = false;
+  Charset charset = Charset::kAsWritten;
   char value[kValueRoom];
   std::size_t value_size = 0;
   bool converted = false;  // name holds the value converted
@@ -51,12 +53,22 @@ struct Cards {
   char text[kTextRoom];       // the text of the value at hand
   char name_text[kTextRoom];  // the text of a name being converted
   char number[kNameSize];     // a number being converted
+  // A name's value decoded, apart from the value at hand: a card that does
+  // not fit writes its numbers while a number is being held.
+  ValueBuffers name_value;
   Card levels[kCardLevels];
 };
 
 void start_cards(Cards& cards);
 
-// One property that matters, with its decoded value.
+// Whether a property may give a card its name: FN, N or ORG.
+bool names_card(PropertyKind kind);
+
+// One such property, with its value as the line writes it (size bytes at
+// value): decoded only if it gives the card's name.
+void take_name(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size);
+
+// Any other property that matters, with its decoded value.
 void take_property(ImportRun& run, PropertyKind kind, const Value& value);
 
 // A property that does not matter: it still ends an AGENT's hold on the

@@ -7,8 +7,13 @@ namespace dialsheet {
 namespace {
 
 void take_value(ImportRun& run, const LogicalLine& line, const PropertyHead& head) {
-  take_property(run, head.kind,
-                decode_value(head, line.data + head.value_start, line.size - head.value_start, run.values));
+  const char* const value = line.data + head.value_start;
+  const std::size_t size = line.size - head.value_start;
+  if (names_card(head.kind)) {
+    take_name(run, head, value, size);
+  } else {
+    take_property(run, head.kind, decode_value(head, value, size, run.values));
+  }
 }
 
 // Most lines are not properties that matter, and are done with here,

@@ -153,7 +153,20 @@ std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
   return written;
 }
 
-Value decode_value(const PropertyHead& head, const char* value, std::size_t size, ValueBuffers& buffers) {
+char first_unquoted_byte(const char* in, std::size_t size) {
+  if (in[0] != '=' || size < 3) {
+    return in[0];
+  }
+  const int pair = hex_digit(in[1]) * 16 | hex_digit(in[2]);
+  if (pair < 0) {
+    return in[0];
+  }
+  // A line end, CR LF as one, is a space.
+  return pair == '\r' || pair == '\n' ? ' ' : static_cast<char>(pair);
+}
+
+Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,
+                           ValueBuffers& buffers) {
   Value result{value, size < kValueRoom ? size : kValueRoom};
   if (head.quoted_printable) {
     result.size = undo_quoted_printable(result.data, result.size, buffers.unquoted);

@@ -25,8 +25,19 @@ struct Value {
   std::size_t size;
 };
 
+// decode_value for a value that is encoded or in another charset.
+Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,
+                           ValueBuffers& buffers);
+
 // The value's bytes, which may lie in the buffers or in the line itself.
-Value decode_value(const PropertyHead& head, const char* value, std::size_t size, ValueBuffers& buffers);
+// Most values are UTF-8 as they stand, and are here without a call.
+inline Value decode_value(const PropertyHead& head, const char* value, std::size_t size,
+                          ValueBuffers& buffers) {
+  if (!head.quoted_printable && head.charset == Charset::kAsWritten) {
+    return Value{value, size < kValueRoom ? size : kValueRoom};
+  }
+  return decode_written_value(head, value, size, buffers);
+}
 
 // Undoes quoted-printable: "=" and two hex digits (in either case) become
 // that byte, except that an encoded line end (CR LF, CR or LF) becomes a
@@ -34,5 +45,9 @@ Value decode_value(const PropertyHead& head, const char* value, std::size_t size
 // size of out, which needs room for size bytes. Quoted-printable is the only
 // way a line end gets into a value, so no later step looks for one.
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out);
+
+// The first byte undo_quoted_printable makes of a value of size bytes (at
+// least one): from its first bytes alone.
+char first_unquoted_byte(const char* in, std::size_t size);
 
 }  // namespace dialsheet
