@@ -79,13 +79,8 @@ constexpr std::uint64_t name_word(const char* name) {
   return word;
 }
 
-// kind_named for a name of 1 to kLongestName bytes of which eight may be
-// read: the case bit set in every byte, the bytes past the name cleared, and
-// the word compared with those of kKinds' names of its size.
-inline PropertyKind kind_of_word(const char* name, std::size_t size) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, name, sizeof word);
-  word = (word | 0x2020202020202020U) & (~std::uint64_t{0} >> (8 * (sizeof word - size)));
+// The kind of a name of size bytes given as its word in small letters.
+constexpr PropertyKind kind_of_folded(std::uint64_t word, std::size_t size) {
   switch (size) {
     case 1:
       return word == name_word("N") ? PropertyKind::kName : PropertyKind::kOther;
@@ -103,6 +98,30 @@ inline PropertyKind kind_of_word(const char* name, std::size_t size) {
     default:
       return PropertyKind::kOther;
   }
+}
+
+constexpr bool words_name_every_kind() {
+  for (const NamedKind& known : kKinds) {
+    std::size_t size = 0;
+    while (known.name[size] != '\0') {
+      ++size;
+    }
+    if (kind_of_folded(name_word(known.name), size) != known.kind) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(words_name_every_kind(), "kind_of_folded knows every name of kKinds");
+
+// kind_named for a name of 1 to kLongestName bytes of which eight may be
+// read: the case bit set in every byte, the bytes past the name cleared, and
+// the word compared with those of kKinds' names of its size.
+inline PropertyKind kind_of_word(const char* name, std::size_t size) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, name, sizeof word);
+  return kind_of_folded((word | 0x2020202020202020U) & (~std::uint64_t{0} >> (8 * (sizeof word - size))),
+                        size);
 }
 
 // The kind of the property of that name (without its group), of which
