@@ -19,20 +19,6 @@ constexpr std::size_t kHeadLook = 64;
 
 using HeadBits = std::uint64_t;
 
-struct NameMarks {
-  std::uint32_t stops;  // ";" or ":"
-  std::uint32_t dots;
-};
-
-// The marks of the kNameLook bytes at line, bytes past its end included.
-inline NameMarks mark_name(const char* line) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
-  const __m128i stops =
-      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')));
-  return NameMarks{static_cast<std::uint32_t>(_mm_movemask_epi8(stops)),
-                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))))};
-}
-
 // The first kSize bytes at line (a multiple of 16, at most kHeadLook),
 // bytes past its end included, loaded to be marked byte by byte.
 template <std::size_t kSize>

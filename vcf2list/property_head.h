@@ -164,11 +164,11 @@ inline bool read_head(const char* line, std::size_t size, std::size_t in_view, P
                       Heads which = Heads::kAll) {
 #ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
-    const NameMarks marks = mark_name(line);
+    const HeadLook<kNameLook> look(line);
     const std::uint32_t in_name_look = size >= kNameLook ? (1U << kNameLook) - 1 : (1U << size) - 1;
-    const std::uint32_t stops = marks.stops & in_name_look;
+    const auto stops = static_cast<std::uint32_t>((look.marks(';') | look.marks(':')) & in_name_look);
     if (stops != 0) {
-      return read_marked_head(line, size, stops, marks.dots, head, which);
+      return read_marked_head(line, size, stops, static_cast<std::uint32_t>(look.marks('.')), head, which);
     }
   }
 #else
