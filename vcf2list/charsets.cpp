@@ -17,11 +17,16 @@ struct NamedCharset {
   Charset charset;
 };
 
+template <std::size_t N>
+constexpr NamedCharset named(const char (&name)[N], Charset charset) {
+  return NamedCharset{name, N - 1, charset};
+}
+
 constexpr NamedCharset kCharsets[] = {
-    {"WINDOWS-1250", sizeof "WINDOWS-1250" - 1, Charset::kWindows1250},
-    {"ISO-8859-2", sizeof "ISO-8859-2" - 1, Charset::kIso8859_2},
-    {"ISO-8859-1", sizeof "ISO-8859-1" - 1, Charset::kIso8859_1},
-    {"WINDOWS-1252", sizeof "WINDOWS-1252" - 1, Charset::kWindows1252},
+    named("WINDOWS-1250", Charset::kWindows1250),
+    named("ISO-8859-2", Charset::kIso8859_2),
+    named("ISO-8859-1", Charset::kIso8859_1),
+    named("WINDOWS-1252", Charset::kWindows1252),
 };
 
 char32_t code_point(Charset charset, unsigned char byte) {

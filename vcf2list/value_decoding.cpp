@@ -157,7 +157,7 @@ char first_unquoted_byte(const char* in, std::size_t size) {
   if (in[0] != '=' || size < 3) {
     return in[0];
   }
-  const int pair = hex_digit(in[1]) * 16 | hex_digit(in[2]);
+  const int pair = hex_pair(in + 1);
   if (pair < 0) {
     return in[0];
   }
