@@ -11,6 +11,10 @@ import sys
 import unicodedata
 from pathlib import Path
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "common"))
+from generated_table import write_or_check  # noqa: E402
+
 OUT = Path(__file__).resolve().parent / "fold_table.inc"
 NO_DECOMPOSITION = {"ß": "s", "Ł": "l", "ł": "l", "Đ": "d", "đ": "d"}
 
@@ -37,13 +41,4 @@ def rows():
             yield f"    {{0x{byte:02X}, '{letter}'}},  // {char}\n"
 
 
-def main():
-    text = "".join(rows())
-    if sys.argv[1:] == ["--check"]:
-        if OUT.read_text(encoding="utf-8") != text:
-            sys.exit(f"{OUT} differs from the codec: run {sys.argv[0]}")
-        return
-    OUT.write_text(text, encoding="utf-8")
-
-
-main()
+write_or_check(OUT, "".join(rows()), "the codec")
