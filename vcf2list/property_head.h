@@ -130,12 +130,11 @@ inline bool read_marked_parameters(const char* line, std::size_t size, unsigned 
   return true;
 }
 
-// read_head from the marks of the name at the line's start, which hold
-// its end, the first ";" or ":" in the line (stops is not 0).
-inline bool read_marked_head(const char* line, std::size_t size, std::uint32_t stops, std::uint32_t dots,
-                             PropertyHead& head, Heads which) {
-  const auto name_end = static_cast<unsigned>(__builtin_ctz(stops));
-  dots &= (1U << name_end) - 1;
+// read_head from the look at the name, which ends at name_end, before the
+// line does; colons are the look's marks of ":".
+inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
+                             std::uint32_t colons, unsigned name_end, PropertyHead& head, Heads which) {
+  const auto dots = static_cast<std::uint32_t>(look.marks('.')) & ((1U << name_end) - 1);
   const unsigned name_start = dots == 0 ? 0 : 32U - static_cast<unsigned>(__builtin_clz(dots));
   const PropertyKind kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
@@ -143,9 +142,23 @@ inline bool read_marked_head(const char* line, std::size_t size, std::uint32_t s
   }
   head = PropertyHead{};
   head.kind = kind;
-  if (line[name_end] == ':') {
+  if ((colons & (1U << name_end)) != 0) {
     head.value_start = name_end + 1;
     return true;
+  }
+  // Short parameters end in the same look: at the first colon, unless a
+  // quote comes before it.
+  if (colons != 0 && static_cast<unsigned>(__builtin_ctz(colons)) < size) {
+    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
+    const HeadBits before = (HeadBits{1} << colon) - 1;
+    if ((look.marks('"') & before) == 0) {
+      const HeadBits semicolons = look.marks(';') & before;
+      if (semicolons != 0 && may_tell_encoding(line, semicolons)) {
+        note_marked_parameters(line, semicolons, look.marks('=') & before, colon, head);
+      }
+      head.value_start = colon + 1;
+      return true;
+    }
   }
   // Parameters mostly end within a short look, and nearly all in a longer.
   return read_marked_parameters<kHeadLook / 2>(line, size, name_end, head) ||
@@ -165,10 +178,12 @@ inline bool read_head(const char* line, std::size_t size, std::size_t in_view, P
 #ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
     const HeadLook<kNameLook> look(line);
-    const std::uint32_t in_name_look = size >= kNameLook ? (1U << kNameLook) - 1 : (1U << size) - 1;
-    const auto stops = static_cast<std::uint32_t>((look.marks(';') | look.marks(':')) & in_name_look);
-    if (stops != 0) {
-      return read_marked_head(line, size, stops, static_cast<std::uint32_t>(look.marks('.')), head, which);
+    const auto colons = static_cast<std::uint32_t>(look.marks(':'));
+    // The name ends at the first ";" or ":"; one past the look is none.
+    const auto name_end = static_cast<unsigned>(
+        __builtin_ctz(colons | static_cast<std::uint32_t>(look.marks(';')) | (1U << kNameLook)));
+    if (name_end < size && name_end < kNameLook) {
+      return read_marked_head(line, size, look, colons, name_end, head, which);
     }
   }
 #else
