@@ -57,6 +57,15 @@ struct LineRun {
 
 inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
+// A folded line whose first physical line, [from, end), holds the head of a
+// property that does not matter and is not quoted-printable is handed out
+// as its head alone, so its other lines, from the fold at next on, are only
+// passed over. The start of the line after them, and in size the size
+// handed out; 0 when the line is not one of those, or its end is not in
+// the window's mapped stretches.
+std::size_t pass_folded_line(const char* window, std::size_t view_end, std::size_t from, std::size_t end,
+                             std::size_t next, std::size_t& size);
+
 // Takes the lines that end in the stretch of the window at stretch, whose
 // CRs and LFs are ends: false where the run ends, at a line that is not
 // common. A line is handed out once the line ends after it (and the empty
@@ -65,26 +74,44 @@ inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 template <typename Take>
 inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Take& take) {
   const char* const window = run.window;
+  // Only the first line that ends here can have started a stretch or more
+  // before it, and so be longer than the room for a line.
+  if (run.from + (kLineRoom - kMapStretch) < stretch && ends != 0 &&
+      stretch + first_bit(ends) - run.from > kLineRoom) {
+    return false;
+  }
   while (ends != 0) {
     const std::size_t end = stretch + first_bit(ends);
     // A line ending in "=" may go on at the next one.
-    if (window[end - 1] == '=' || end - run.from > kLineRoom) {
+    if (window[end - 1] == '=') {
       return false;
     }
     // Adding its lowest bit to the map clears the row of line ends that
     // starts at end and sets the bit of the byte after them, unless the row
     // goes on to the stretch's end; then the bytes after it are looked at.
-    const LineEndBits after_row = ends + (ends & (~ends + 1));
-    std::size_t next = after_row != 0 ? stretch + first_bit(after_row) : stretch + kMapStretch;
-    if (after_row == 0) {
+    LineEndBits after_row = ends + (ends & (~ends + 1));
+    std::size_t next = 0;
+    if (after_row != 0) {
+      next = stretch + first_bit(after_row);
+    } else {
+      next = stretch + kMapStretch;
       while (next < run.view_end && is_line_end(window[next])) {
         ++next;
       }
+      if (next == run.view_end) {
+        return false;
+      }
     }
-    if (next == run.view_end || is_fold(window[next])) {
-      return false;
+    std::size_t size = end - run.from;
+    if (is_fold(window[next])) {
+      next = pass_folded_line(window, run.view_end, run.from, end, next, size);
+      if (next == 0) {
+        return false;
+      }
+      // The next line may start in a later stretch.
+      after_row = next - stretch < kMapStretch ? ~LineEndBits{0} << (next - stretch) : 0;
     }
-    take(LogicalLine{window + run.from, end - run.from, run.view_end - run.from});
+    take(LogicalLine{window + run.from, size, run.view_end - run.from});
     run.from = next;
     ends &= after_row;
   }
