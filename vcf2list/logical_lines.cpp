@@ -70,13 +70,6 @@ void read_mark(LineReader& lines) {
   }
 }
 
-// Whether a line that ends in "=" goes on at the next line: its value is
-// quoted-printable.
-bool has_soft_break(const char* line, std::size_t size, std::size_t in_view) {
-  PropertyHead head;
-  return read_rare_head(line, size, in_view, head) && head.quoted_printable;
-}
-
 // Moves past line ends, and so past empty lines; false at the end of the
 // input.
 bool skip_line_ends(LineReader& lines) {
@@ -102,9 +95,31 @@ void skip_one_line_end(LineReader& lines) {
   }
 }
 
+// A line being joined in held.
+struct Joining {
+  std::size_t size = 0;
+  bool holding = true;       // false once the line is known not to matter, or is full
+  bool head_read = false;    // its head is known
+  bool soft_breaks = false;  // its value is quoted-printable
+  bool last_held = false;    // the last byte appended is held
+  // The head of its first physical line, when that was read already.
+  const PropertyHead* first_head = nullptr;
+};
+
+void note_head(Joining& joining, const PropertyHead& head) {
+  joining.head_read = true;
+  joining.soft_breaks = head.quoted_printable;
+  if (head.kind == PropertyKind::kOther) {
+    joining.holding = false;
+    joining.last_held = false;
+    joining.size = head.value_start;
+  }
+}
+
 // The common case, a line that lies whole in the window and is not
-// continued: handed out where it lies, nothing copied.
-bool take_in_place(LineReader& lines, LogicalLine& line) {
+// continued: handed out where it lies, nothing copied. Otherwise the head
+// of a line that goes on at a soft line break is noted in joining.
+bool take_in_place(LineReader& lines, LogicalLine& line, Joining& joining, PropertyHead& head) {
   const char* const begin = lines.window + lines.start;
   const char* const stop = lines.window + lines.end;
   if (!lines.started || begin == stop || is_line_end(*begin)) {
@@ -122,9 +137,16 @@ bool take_in_place(LineReader& lines, LogicalLine& line) {
   while (next < stop && is_line_end(*next)) {
     ++next;
   }
-  if (next == stop || is_fold(*next) ||
-      (end[-1] == '=' && has_soft_break(begin, static_cast<std::size_t>(end - begin),
-                                        static_cast<std::size_t>(stop - begin)))) {
+  if (next == stop || is_fold(*next)) {
+    return false;
+  }
+  // Ending in "=", the line goes on at the next one when its value is
+  // quoted-printable; joining it then starts from the head read here.
+  if (end[-1] == '=' &&
+      read_rare_head(begin, static_cast<std::size_t>(end - begin), static_cast<std::size_t>(stop - begin),
+                     head) &&
+      head.quoted_printable) {
+    joining.first_head = &head;
     return false;
   }
   line.data = begin;
@@ -133,15 +155,6 @@ bool take_in_place(LineReader& lines, LogicalLine& line) {
   lines.start = static_cast<std::size_t>(next - lines.window);
   return true;
 }
-
-// A line being joined in held.
-struct Joining {
-  std::size_t size = 0;
-  bool holding = true;       // false once the line is known not to matter, or is full
-  bool head_read = false;    // its head is known
-  bool soft_breaks = false;  // its value is quoted-printable
-  bool last_held = false;    // the last byte appended is held
-};
 
 void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t size) {
   joining.last_held = false;
@@ -154,17 +167,14 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   joining.size += kept;
   joining.last_held = kept == size;
   // The head ends at a colon, so it can only have become whole now when a
-  // colon came.
-  if (!joining.head_read && std::memchr(bytes, ':', kept) != nullptr) {
+  // colon came; the first physical line, appended whole, may have shown it.
+  if (!joining.head_read) {
     PropertyHead head;
-    if (read_rare_head(lines.held, joining.size, sizeof lines.held, head)) {
-      joining.head_read = true;
-      joining.soft_breaks = head.quoted_printable;
-      if (head.kind == PropertyKind::kOther) {
-        joining.holding = false;
-        joining.last_held = false;
-        joining.size = head.value_start;
-      }
+    if (joining.first_head != nullptr) {
+      note_head(joining, *joining.first_head);
+    } else if (std::memchr(bytes, ':', kept) != nullptr &&
+               read_rare_head(lines.held, joining.size, sizeof lines.held, head)) {
+      note_head(joining, head);
     }
   }
   if (joining.size == kLineRoom) {
@@ -173,8 +183,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
 }
 
 // Joins the line at the window's start with the lines that continue it.
-void join_line(LineReader& lines, LogicalLine& line) {
-  Joining joining;
+void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
   line.data = lines.held;
   line.in_view = sizeof lines.held;
   for (;;) {
@@ -271,17 +280,16 @@ void open_lines(LineReader& lines, TextReader& input) {
 }
 
 bool read_line(LineReader& lines, LogicalLine& line) {
-  if (take_in_place(lines, line)) {
-    return true;
-  }
   if (!lines.started) {
     read_mark(lines);
   }
   if (!skip_line_ends(lines)) {
     return false;
   }
-  if (!take_in_place(lines, line)) {
-    join_line(lines, line);
+  Joining joining;
+  PropertyHead head;
+  if (!take_in_place(lines, line, joining, head)) {
+    join_line(lines, line, joining);
   }
   return true;
 }
