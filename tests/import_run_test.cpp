@@ -198,6 +198,11 @@ TEST(ImportContacts, Numbers) {
             "123456789\t\r\n"),
        "Eva=1,2'3\"4!5$6%7\nEva=1&2\nEva=1234567x9\nEva=12345678x\nEva=123456789\n",
        "other signs, and letters and tabs on either side of eight bytes"},
+      {card("FN:Eva\r\nTEL:+420 777 123 456\\, 789 000 111 222 333\r\nTEL:+420 777 123 456 789 000\\;1\r\n"
+            "TEL:+420 77\\;1\r\nTEL:+420 777 123 456 \xC3\xA9 789 000 111 222 333 444 555 666\r\n"),
+       "Eva=+420 777 123 456, 789 000 111 222 333\nEva=+420 777 123 456 789 000;1\nEva=+420 77;1\n"
+       "Eva=+420 777 123 456 \xE9 789 000 111 222 333 444 555 666\n",
+       "an escape or a letter past ASCII in the middle or the last bytes of a long number"},
   };
   check(cases);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "inlining.h"
 #include "limits.h"
 #include "property_head.h"
 #include "property_text.h"
@@ -30,9 +31,10 @@ constexpr int kCardLevels = 2;
 
 struct Card {
   // The property the card's best name so far comes from (FN, N or ORG;
-  // kOther for none), and its value as the line writes it, with how it is
-  // written; decoded, made into text and converted only when the card's
-  // numbers are written, as a card often gives N before FN.
+  // kOther for none, and then only converted is set), and its
+  // value as the line writes it, with how it is written; decoded, made into
+  // text and converted only when the card's numbers are written, as a card
+  // often gives N before FN.
   PropertyKind name_kind = PropertyKind::kOther;
   bool quoted_printable = false;
   Charset charset = Charset::kAsWritten;
@@ -41,6 +43,7 @@ struct Card {
   bool converted = false;  // name holds the value converted
   char name[kNameSize];
   std::size_t name_size = 0;
+  // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
   std::uint16_t sizes[kKnownSizes];
@@ -61,15 +64,20 @@ struct Cards {
 
 void start_cards(Cards& cards);
 
-// Whether a property may give a card its name: FN, N or ORG.
-bool names_card(PropertyKind kind);
-
-// One such property, with its value as the line writes it (size bytes at
-// value): decoded only if it gives the card's name.
-void take_name(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size);
-
-// Any other property that matters, with its decoded value.
-void take_property(ImportRun& run, PropertyKind kind, const Value& value);
+// The properties that matter, each with its value as the line writes it
+// (size bytes at value). Each is a call of its own that saves few
+// registers: nearly every card takes the same short way through them.
+DIALSHEET_NOINLINE void take_begin(ImportRun& run, const PropertyHead& head, const char* value,
+                                   std::size_t size);
+DIALSHEET_NOINLINE void take_end(ImportRun& run, const PropertyHead& head, const char* value,
+                                 std::size_t size);
+DIALSHEET_NOINLINE void take_telephone(ImportRun& run, const PropertyHead& head, const char* value,
+                                       std::size_t size);
+// FN, N or ORG, which may give a card its name: decoded only once the card
+// ends, and only if it gives the card's name.
+DIALSHEET_NOINLINE void take_name(ImportRun& run, const PropertyHead& head, const char* value,
+                                  std::size_t size);
+DIALSHEET_RARE void take_agent(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size);
 
 // A property that does not matter: it still ends an AGENT's hold on the
 // next BEGIN.

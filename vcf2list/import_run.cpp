@@ -1,19 +1,45 @@
 #include "import_run.h"
 
+#include "card.h"
+#include "inlining.h"
 #include "property_head.h"
 
 namespace dialsheet {
 
 namespace {
 
-void take_value(ImportRun& run, const LogicalLine& line, const PropertyHead& head) {
-  const char* const value = line.data + head.value_start;
-  const std::size_t size = line.size - head.value_start;
-  if (names_card(head.kind)) {
-    take_name(run, head, value, size);
-  } else {
-    take_property(run, head.kind, decode_value(head, value, size, run.values));
+// Each property that matters goes on to a call of its own, in place of
+// this one's return.
+DIALSHEET_NOINLINE void take_value(ImportRun& run, const PropertyHead& head, const char* value,
+                                   std::size_t size) {
+  switch (head.kind) {
+    case PropertyKind::kTelephone:
+      take_telephone(run, head, value, size);
+      break;
+    case PropertyKind::kBegin:
+      take_begin(run, head, value, size);
+      break;
+    case PropertyKind::kEnd:
+      take_end(run, head, value, size);
+      break;
+    case PropertyKind::kFormattedName:
+    case PropertyKind::kName:
+    case PropertyKind::kOrganization:
+      take_name(run, head, value, size);
+      break;
+    case PropertyKind::kAgent:
+      take_agent(run, head, value, size);
+      break;
+    case PropertyKind::kOther:
+      pass_property(run.cards);
+      break;
   }
+}
+
+// The line's value handed on as it lies, so that the line itself can stay
+// in the loop's registers.
+DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const LogicalLine& line, const PropertyHead& head) {
+  take_value(run, head, line.data + head.value_start, line.size - head.value_start);
 }
 
 // Most lines are not properties that matter, and are done with here,

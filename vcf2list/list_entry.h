@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "short_copy.h"
+
 namespace dialsheet {
 
 struct ImportRun;
@@ -10,5 +12,19 @@ struct ImportRun;
 // Writes the entry, both parts already converted, and counts it.
 void write_entry(ImportRun& run, const char* name, std::size_t name_size, const char* number,
                  std::size_t number_size);
+
+// Puts the entry into room taken for it from the list's writer, LF ending
+// it, and returns the end of it; count_entries counts it.
+inline char* put_entry(char* room, const char* name, std::size_t name_size, const char* number,
+                       std::size_t number_size) {
+  copy_short(room, name, name_size);
+  room[name_size] = '=';
+  copy_short(room + name_size + 1, number, number_size);
+  room[name_size + number_size + 1] = '\n';
+  return room + name_size + number_size + 2;
+}
+
+// Counts count entries put under a name of name_size bytes.
+void count_entries(ImportRun& run, std::size_t count, std::size_t name_size);
 
 }  // namespace dialsheet

@@ -1,0 +1,90 @@
+// Telling a TEL value that is already the number the list writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "limits.h"
+#include "line_end.h"
+
+namespace dialsheet {
+
+// Numbers are looked at a machine word at a time: eight bytes, four on a
+// 32-bit processor.
+using NumberWord = std::uintptr_t;
+constexpr std::size_t kNumberWordSize = sizeof(NumberWord);
+
+// Whether a word holds only the bytes a number is mostly written in: digits
+// and the signs before them, " " to "9", all but "&", which may start a
+// reference. No byte has its high bit set, nor gets it from any of the
+// sums: adding to a byte below 0x80 carries into no other, and past 0x39
+// plus 0x46 and from 0x20 on plus 0x60 reach the high bit.
+inline bool are_number_bytes(const char* bytes) {
+  constexpr NumberWord kEveryByte = ~NumberWord{0} / 0xFF;
+  constexpr NumberWord kHighBits = kEveryByte * 0x80;
+  NumberWord word = 0;
+  std::memcpy(&word, bytes, kNumberWordSize);
+  const NumberWord ampersands = word ^ ('&' * kEveryByte);
+  const NumberWord wrong = word | (word + 0x46 * kEveryByte) | ~(word + 0x60 * kEveryByte) |
+                           ((ampersands - kEveryByte) & ~ampersands);
+  return (wrong & kHighBits) == 0;
+}
+
+#ifdef DIALSHEET_SSE2
+// The same for sixteen bytes.
+inline bool are_number_bytes(__m128i bytes) {
+  const __m128i in_range = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ' - 1)),
+                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+  const __m128i ampersands = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'));
+  return _mm_movemask_epi8(_mm_andnot_si128(ampersands, in_range)) == 0xFFFF;
+}
+
+inline __m128i load_16(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
+#endif
+
+// The shortest value looked at: eight bytes, one word or two.
+constexpr std::size_t kShortestPlainNumber = 8;
+static_assert(kShortestPlainNumber % kNumberWordSize == 0, "whole words");
+
+// Whether a value is its own number as the list writes it: nothing to
+// unescape, trim, cut short or convert. A shorter value is taken for none;
+// the longer way gives it the same number.
+inline bool is_plain_number(const char* value, std::size_t size) {
+  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
+      value[size - 1] == ' ') {
+    return false;
+  }
+#ifdef DIALSHEET_SSE2
+  // Sixteen bytes at a time, the last ones ending the value even where they
+  // overlap those before; a shorter value as its first and last eight.
+  constexpr std::size_t kStep = 16;
+  if (size < kStep) {
+    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value));
+    const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value + size - kStep / 2));
+    return are_number_bytes(_mm_unpacklo_epi64(first, last));
+  }
+  const std::size_t last = size - kStep;
+  for (std::size_t at = 0; at < last; at += kStep) {
+    if (!are_number_bytes(load_16(value + at))) {
+      return false;
+    }
+  }
+  return are_number_bytes(load_16(value + last));
+#else
+  // A word at a time, the last word ending the value even where it
+  // overlaps the one before.
+  const std::size_t last = size - kNumberWordSize;
+  for (std::size_t at = 0;; at += kNumberWordSize) {
+    const std::size_t from = at < last ? at : last;
+    if (!are_number_bytes(value + from)) {
+      return false;
+    }
+    if (from == last) {
+      return true;
+    }
+  }
+#endif
+}
+
+}  // namespace dialsheet
