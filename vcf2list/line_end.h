@@ -65,7 +65,6 @@ inline LineEndBits map_line_ends(const char* from) {
   return bits;
 }
 
-// Through unsigned, so that the count needs no sign extension.
-inline std::size_t first_bit(LineEndBits bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
+inline std::size_t first_bit(LineEndBits bits) { return static_cast<std::size_t>(__builtin_ctzll(bits)); }
 
 }  // namespace dialsheet
