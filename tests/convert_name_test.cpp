@@ -91,6 +91,36 @@ TEST(ConvertName, Names) {
   }
 }
 
+// Texts of every length up to past the longest kept short, with one
+// character that is not plain at each place: where a text is copied and
+// looked at in pieces, a piece or its end misplaced shows here.
+TEST(ConvertName, OneCharacterAtEachPlaceOfTextsOfEachLength) {
+  struct Case {
+    std::string source;
+    std::string want;
+    const char* note;
+  } characters[] = {
+      {"\xC5\x99", "\xF8", "a letter of two bytes"},
+      {"=", "&#61;", "="},
+      {"\xE2\x82\xAC", "\x80", "a character of three bytes the code page has"},
+      {"\xD0\x96", "&#1046;", "a letter the code page lacks"},
+      {"&#1054;", "&#1054;", "a reference"},
+      {"\t", "\t", "a control"},
+      {"\xC5", "\xC5", "a lone lead byte: not UTF-8"},
+  };
+  for (const Case& c : characters) {
+    SCOPED_TRACE(c.note);
+    for (std::size_t size = c.source.size(); size <= 40; ++size) {
+      for (std::size_t at = 0; at + c.source.size() <= size; ++at) {
+        SCOPED_TRACE(testing::Message() << size << " bytes, the character at " << at);
+        const std::string before(at, 'a');
+        const std::string after(size - at - c.source.size(), 'z');
+        EXPECT_EQ(converted(before + c.source + after), before + c.want + after);
+      }
+    }
+  }
+}
+
 TEST(ConvertName, AtMostTheLimitOfCharactersAReferenceCountingAsOne) {
   const std::string cut = repeated("a", kMaxNameChars - 1);
   struct Case {

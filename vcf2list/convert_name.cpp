@@ -5,6 +5,7 @@
 
 #include "cp1250.h"
 #include "limits.h"
+#include "line_end.h"
 
 namespace dialsheet {
 
@@ -97,50 +98,192 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
 // code page's letters.
 constexpr unsigned kLetterLeadEnd = 0xC0U | (kLetterEnd >> 6);
 
-// The Windows-1250 byte of a letter the code page has, at the front of
-// source as two bytes of UTF-8, as nearly every letter of a name is; 0 for
-// any other character.
-unsigned char two_byte_letter(const char* source, std::size_t size) {
-  if (size < 2) {
-    return 0;
-  }
-  const auto lead = static_cast<unsigned char>(source[0]);
-  const auto trail = static_cast<unsigned char>(source[1]);
+// The Windows-1250 byte of a letter the code page has, as the two bytes of
+// UTF-8 lead and trail, as nearly every letter of a name is; 0 for any
+// other pair.
+unsigned char letter_byte(unsigned char lead, unsigned char trail) {
   if (lead < 0xC2 || lead >= kLetterLeadEnd || (trail & 0xC0U) != 0x80) {
     return 0;
   }
   return kCp1250Letters.byte[((lead & 0x1FU) << 6 | (trail & 0x3FU)) - kFirstHighCharacter];
 }
 
+// The same for the character at the front of source.
+unsigned char two_byte_letter(const char* source, std::size_t size) {
+  if (size < 2) {
+    return 0;
+  }
+  return letter_byte(static_cast<unsigned char>(source[0]), static_cast<unsigned char>(source[1]));
+}
+
+// The bytes of the text one character took and the bytes written for it.
+struct Put {
+  std::size_t taken;
+  std::size_t written;
+};
+
 // Writes any other character at the front of source: a reference as it
 // stands, a name's "=" as a reference, read as UTF-8 the character in
-// Windows-1250, else the byte as it stands. Returns the bytes taken; 0 when
-// read as UTF-8 no character starts there.
-std::size_t put_other(char*& out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
+// Windows-1250, else the byte as it stands. Takes no bytes when read as
+// UTF-8 no character starts there.
+Put put_other(char* out, const char* source, std::size_t size, bool utf8, bool escape_equals) {
   char32_t code_point = 0;
-  std::size_t taken = source[0] == '&' ? reference_size(source, size, code_point) : 0;
-  if (taken != 0) {
-    std::memcpy(out, source, taken);
-    out += taken;
-  } else if (source[0] == '=' && escape_equals) {
-    taken = 1;
-    std::memcpy(out, kEqualsReference, sizeof kEqualsReference - 1);
-    out += sizeof kEqualsReference - 1;
-  } else if (utf8) {
-    taken = decode_utf8(source, size, code_point);
-    if (taken != 0) {
-      out += put_cp1250(out, code_point);
-    }
-  } else {
-    taken = 1;
-    *out++ = source[0];
+  const std::size_t reference = source[0] == '&' ? reference_size(source, size, code_point) : 0;
+  if (reference != 0) {
+    std::memcpy(out, source, reference);
+    return {reference, reference};
   }
-  return taken;
+  if (source[0] == '=' && escape_equals) {
+    std::memcpy(out, kEqualsReference, sizeof kEqualsReference - 1);
+    return {1, sizeof kEqualsReference - 1};
+  }
+  if (!utf8) {
+    *out = source[0];
+    return {1, 1};
+  }
+  const std::size_t taken = decode_utf8(source, size, code_point);
+  return {taken, taken != 0 ? put_cp1250(out, code_point) : 0};
 }
 
 // What convert_as returns when, read as UTF-8, the text turns out not to be
 // UTF-8.
 constexpr std::size_t kNotUtf8 = SIZE_MAX;
+
+// Texts of up to kShortText bytes, nearly every name, are converted from a
+// copy with room after it, their stops (the bytes where a run of plain ones
+// ends) first marked in a word of bits from the text itself. The runs
+// between them are then copied kLookSize bytes at a time from the copy, and
+// no step waits on the one before to find where the next stop is.
+constexpr std::size_t kLookSize = 16;
+constexpr std::size_t kHalfLook = kLookSize / 2;
+constexpr std::size_t kShortText = 2 * kLookSize;
+using Stops = std::uint64_t;
+static_assert(kShortText < 8 * sizeof(Stops), "a bit for each byte of a short text and one for its end");
+
+// No byte of a short text makes more than the five of "&#61;", and a run
+// copied goes whole past them.
+static_assert(kShortText * (sizeof kEqualsReference - 1) + kLookSize <= kNameSize,
+              "the copy of a run fits past the longest short text converted");
+
+// Here a control byte also ends a run: it is written as it stands all the
+// same.
+template <bool kName>
+bool is_stop(char c) {
+  return static_cast<unsigned char>(c) < ' ' || !is_plain<kName>(c);
+}
+
+#ifdef DIALSHEET_SSE2
+// Bytes past ASCII and below the space both compare, as signed bytes, below
+// the space.
+template <bool kName>
+unsigned stops_of(__m128i bytes) {
+  __m128i stops =
+      _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+  if (kName) {
+    stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')));
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(stops));
+}
+
+// The stops of the kLookSize bytes at from.
+template <bool kName>
+unsigned look_stops(const char* from) {
+  return stops_of<kName>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+}
+
+// The stops of the kHalfLook bytes at first, then of those at second.
+template <bool kName>
+unsigned half_look_stops(const char* first, const char* second) {
+  return stops_of<kName>(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second))));
+}
+#else
+template <bool kName>
+unsigned byte_stops(const char* from, std::size_t size) {
+  unsigned stops = 0;
+  for (std::size_t at = 0; at < size; ++at) {
+    stops |= static_cast<unsigned>(is_stop<kName>(from[at])) << at;
+  }
+  return stops;
+}
+
+template <bool kName>
+unsigned look_stops(const char* from) {
+  return byte_stops<kName>(from, kLookSize);
+}
+
+template <bool kName>
+unsigned half_look_stops(const char* first, const char* second) {
+  return byte_stops<kName>(first, kHalfLook) | byte_stops<kName>(second, kHalfLook) << kHalfLook;
+}
+#endif
+
+// Copies the text (1 to kShortText bytes) to the front of copy, as two
+// pieces that overlap, and returns its stops with a bit for its end.
+template <bool kName>
+Stops copy_short_text(char* copy, const char* source, std::size_t size) {
+  Stops stops = 0;
+  if (size >= kLookSize) {
+    std::memcpy(copy, source, kLookSize);
+    std::memcpy(copy + size - kLookSize, source + size - kLookSize, kLookSize);
+    stops = look_stops<kName>(source) | Stops{look_stops<kName>(source + size - kLookSize)}
+                                            << (size - kLookSize);
+  } else if (size >= kHalfLook) {
+    std::memcpy(copy, source, kHalfLook);
+    std::memcpy(copy + size - kHalfLook, source + size - kHalfLook, kHalfLook);
+    const unsigned both = half_look_stops<kName>(source, source + size - kHalfLook);
+    stops = (both & ((1U << kHalfLook) - 1)) | Stops{both >> kHalfLook} << (size - kHalfLook);
+  } else {
+    for (std::size_t at = 0; at < size; ++at) {
+      copy[at] = source[at];
+      stops |= Stops{is_stop<kName>(source[at])} << at;
+    }
+  }
+  return stops | Stops{1} << size;
+}
+
+// convert_as for a short text read as UTF-8.
+template <bool kName>
+std::size_t convert_short(char* out, const char* source, std::size_t size) {
+  // NULs after the text: the byte after a last lead byte is read, and the
+  // copy of a run reads on past its end.
+  char copy[kShortText + kLookSize] = {};
+  Stops stops = copy_short_text<kName>(copy, source, size);
+  char* const start = out;
+  std::size_t at = 0;
+  for (;;) {
+    const auto stop = static_cast<std::size_t>(__builtin_ctzll(stops));
+    std::memcpy(out, copy + at, kLookSize);
+    if (stop - at > kLookSize) {
+      std::memcpy(out + kLookSize, copy + at + kLookSize, kLookSize);
+    }
+    out += stop - at;
+    if (stop == size) {
+      break;
+    }
+    const unsigned char letter =
+        letter_byte(static_cast<unsigned char>(copy[stop]), static_cast<unsigned char>(copy[stop + 1]));
+    if (letter != 0) {
+      *out++ = static_cast<char>(letter);
+      at = stop + 2;
+      // The lead's bit and the trail's: no byte past ASCII is plain.
+      stops &= stops - 1;
+      stops &= stops - 1;
+      continue;
+    }
+    if (copy[stop] == '\0') {
+      break;
+    }
+    const Put put = put_other(out, source + stop, size - stop, true, kName);
+    if (put.taken == 0) {
+      return kNotUtf8;
+    }
+    out += put.written;
+    at = stop + put.taken;
+    stops &= ~Stops{0} << at;
+  }
+  return static_cast<std::size_t>(out - start);
+}
 
 // Writes source converted, at most kMaxChars characters, and returns the
 // bytes written, or kNotUtf8; read as UTF-8 the text must be UTF-8 as a
@@ -175,12 +318,13 @@ std::size_t convert_as(char* out, const char* source, std::size_t size, bool utf
     if (*at == '\0') {
       return static_cast<std::size_t>(out - start);
     }
-    const std::size_t taken = put_other(out, at, static_cast<std::size_t>(end - at), utf8, kName);
-    if (taken == 0) {
+    const Put put = put_other(out, at, static_cast<std::size_t>(end - at), utf8, kName);
+    if (put.taken == 0) {
       return kNotUtf8;
     }
-    at += taken;
-    stop = static_cast<std::size_t>(end - stop) > taken - 1 ? stop + (taken - 1) : end;
+    out += put.written;
+    at += put.taken;
+    stop = static_cast<std::size_t>(end - stop) > put.taken - 1 ? stop + (put.taken - 1) : end;
   }
   if (utf8 && at < end) {
     const void* const nul = std::memchr(at, '\0', static_cast<std::size_t>(end - at));
@@ -198,7 +342,8 @@ std::size_t convert(char* dest, const char* source, std::size_t size) {
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
   // UTF-8 first, as nearly every text is, and again as it stands where that
   // fails.
-  std::size_t written = convert_as<kName>(dest, source, size, true);
+  std::size_t written = size - 1 < kShortText ? convert_short<kName>(dest, source, size)
+                                              : convert_as<kName>(dest, source, size, true);
   if (written == kNotUtf8) {
     written = convert_as<kName>(dest, source, size, false);
   }
