@@ -94,18 +94,18 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
   return at + plain_bytes<kName>(word);
 }
 
-// Two-byte UTF-8 characters with this lead byte or above lie past the
-// code page's letters.
-constexpr unsigned kLetterLeadEnd = 0xC0U | (kLetterEnd >> 6);
-
 // The Windows-1250 byte of a letter the code page has, as the two bytes of
 // UTF-8 lead and trail, as nearly every letter of a name is; 0 for any
 // other pair.
 unsigned char letter_byte(unsigned char lead, unsigned char trail) {
-  if (lead < 0xC2 || lead >= kLetterLeadEnd || (trail & 0xC0U) != 0x80) {
+  // With a trail byte (10xxxxxx), a lead byte 110xxxxx gives the code point
+  // as lead * 64 + trail less 0x3080; a lead that is not one, or one of a
+  // code point out of the table, gives a place below or past the table.
+  const unsigned place = (static_cast<unsigned>(lead) << 6) + trail - (0x3080U + kFirstHighCharacter);
+  if ((trail & 0xC0U) != 0x80 || place >= kLetterEnd - kFirstHighCharacter) {
     return 0;
   }
-  return kCp1250Letters.byte[((lead & 0x1FU) << 6 | (trail & 0x3FU)) - kFirstHighCharacter];
+  return kCp1250Letters.byte[place];
 }
 
 // The same for the character at the front of source.
@@ -267,8 +267,7 @@ std::size_t convert_short(char* out, const char* source, std::size_t size) {
       *out++ = static_cast<char>(letter);
       at = stop + 2;
       // The lead's bit and the trail's: no byte past ASCII is plain.
-      stops &= stops - 1;
-      stops &= stops - 1;
+      stops &= ~Stops{3} << stop;
       continue;
     }
     if (copy[stop] == '\0') {
