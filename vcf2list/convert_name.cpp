@@ -341,8 +341,10 @@ std::size_t convert(char* dest, const char* source, std::size_t size) {
   // as "ŘŠ" (D8 8A) is a well-formed UTF-8 character by chance. Read as
   // UTF-8 first, as nearly every text is, and again as it stands where that
   // fails.
-  std::size_t written = size - 1 < kShortText ? convert_short<kName>(dest, source, size)
-                                              : convert_as<kName>(dest, source, size, true);
+  // Numbers are converted seldom, nearly all being their own text: only
+  // names take the short way, which the Windows program would else hold twice.
+  std::size_t written = kName && size - 1 < kShortText ? convert_short<kName>(dest, source, size)
+                                                       : convert_as<kName>(dest, source, size, true);
   if (written == kNotUtf8) {
     written = convert_as<kName>(dest, source, size, false);
   }
