@@ -69,9 +69,9 @@ void convert_card_name(Cards& cards, Card& card) {
   card.converted = true;
 }
 
-// The size of the number at at, the index-th the card holds.
-std::size_t held_size(const Card& card, std::size_t index, std::size_t at) {
-  return index < kKnownSizes ? card.sizes[index] : std::strlen(card.numbers + at);
+// The size of the index-th number the card holds, which starts at number.
+std::size_t held_size(const Card& card, std::size_t index, const char* number) {
+  return index < kKnownSizes ? card.sizes[index] : std::strlen(number);
 }
 
 void write_held(ImportRun& run, Card& card) {
@@ -79,20 +79,34 @@ void write_held(ImportRun& run, Card& card) {
     convert_card_name(run.cards, card);
   }
   const std::size_t count = card.held_count;
+  const std::size_t name_size = card.name_size;
+  const char* const name = card.name;
+  const char* number = card.numbers;
+  TextWriter& list = *run.list;
   // Each number's NUL makes room for the "=" between it and the name.
-  char* room = take_room(*run.list, card.held + count * (card.name_size + 1));
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t size = held_size(card, i, at);
-    if (room != nullptr) {
-      room = put_entry(room, card.name, card.name_size, card.numbers + at, size);
-    } else {
-      write_entry(run, card.name, card.name_size, card.numbers + at, size);
+  char* room = take_room(list, card.held + count * (name_size + 1));
+  if (room == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t size = held_size(card, i, number);
+      write_entry(run, name, name_size, number, size);
+      number += size + 1;
     }
-    at += size + 1;
-  }
-  if (room != nullptr) {
-    count_entries(run, count, card.name_size);
+  } else {
+    // Nearly every name and number is copied as a run of kRunRoom bytes:
+    // the name has room for them, and so do the numbers and the list where
+    // they are not near their ends.
+    const bool runs =
+        name_size <= kRunRoom && card.held <= kHeldNumbers - kRunRoom && kWriteBlock - list.used >= kRunRoom;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t size = held_size(card, i, number);
+      if (runs && size <= kRunRoom) {
+        room = put_entry_of_runs(room, name, name_size, number, size);
+      } else {
+        room = put_entry(room, name, name_size, number, size);
+      }
+      number += size + 1;
+    }
+    count_entries(run, count, name_size);
   }
   card.held = 0;
   card.held_count = 0;

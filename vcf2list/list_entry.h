@@ -24,6 +24,17 @@ inline char* put_entry(char* room, const char* name, std::size_t name_size, cons
   return room + name_size + number_size + 2;
 }
 
+// The same where name and number are runs for copy_run, and the room has
+// kRunRoom bytes more after the entry.
+inline char* put_entry_of_runs(char* room, const char* name, std::size_t name_size, const char* number,
+                               std::size_t number_size) {
+  copy_run(room, name);
+  room[name_size] = '=';
+  copy_run(room + name_size + 1, number);
+  room[name_size + number_size + 1] = '\n';
+  return room + name_size + number_size + 2;
+}
+
 // Counts count entries put under a name of name_size bytes.
 void count_entries(ImportRun& run, std::size_t count, std::size_t name_size);
 

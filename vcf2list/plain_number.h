@@ -57,9 +57,10 @@ inline bool is_plain_number(const char* value, std::size_t size) {
   }
 #ifdef DIALSHEET_SSE2
   // Sixteen bytes at a time, the last ones ending the value even where they
-  // overlap those before; a shorter value as its first and last eight.
+  // overlap those before; up to sixteen as its first and last eight, so
+  // that numbers just under and of sixteen bytes go the same way.
   constexpr std::size_t kStep = 16;
-  if (size < kStep) {
+  if (size <= kStep) {
     const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value));
     const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value + size - kStep / 2));
     return are_number_bytes(_mm_unpacklo_epi64(first, last));

@@ -23,4 +23,11 @@ inline void copy_short(char* to, const char* from, std::size_t size) {
   }
 }
 
+// The bytes copy_run copies, whatever the size of the run among them.
+constexpr std::size_t kRunRoom = 32;
+
+// A run of at most kRunRoom bytes, where both from and to have room for
+// kRunRoom: copied as all of them, without a look at its size.
+inline void copy_run(char* to, const char* from) { std::memcpy(to, from, kRunRoom); }
+
 }  // namespace dialsheet
