@@ -174,6 +174,10 @@ TEST(ImportContacts, CardName) {
       {card("ORG:Firma\r\nN:Nov;Jan\r\nFN:Eva\r\nTEL:1\r\n"), "Eva=1\n", "FN before N before ORG"},
       {card("TEL:1\r\nN:Nov;Jan\r\nTEL:2\r\nFN:Eva\r\n"), "Eva=1\nEva=2\n", "numbers before the name"},
       {card("FN:Eva\r\nTEL:1\r\n") + card("TEL:2\r\n"), "Eva=1\n=2\n", "a card without a name"},
+      {card("FN:Eva Nova\\;ka\r\nTEL:1\r\n") + card("FN:Eva Novakova Dvor\\,akova\r\nTEL:2\r\n") +
+           card("FN:Eva Novakova Dvorakova Svobodova\\, Jr.\r\nTEL:3\r\n"),
+       "Eva Nova;ka=1\nEva Novakova Dvor,akova=2\nEva Novakova Dvorakova Svobodova, Jr.=3\n",
+       "an escape in the last bytes of an FN, short or long"},
       {"BEGIN:VCARD\nFN:A\nTEL:1\nBEGIN:VCARD\nFN:B\nTEL:2\nEND:VCARD\nBEGIN:VCARD\nFN:C\nTEL:3\n",
        "A=1\nB=2\nC=3\n", "a missing END, and the end of the file"},
   };

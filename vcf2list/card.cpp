@@ -39,6 +39,28 @@ bool starts_text(char c) { return c != '\\' && c != ';' && !is_space(c); }
 // The card that properties go to; there is one when cards.open > 0.
 Card& open_card(Cards& cards) { return cards.levels[cards.open - 1]; }
 
+// Whether size bytes hold a backslash, which starts an escape.
+bool has_backslash(const char* bytes, std::size_t size) {
+#ifdef DIALSHEET_SSE2
+  // Nearly every name looked at whole, as its first and last eight bytes or
+  // sixteen, which overlap.
+  constexpr std::size_t kHalf = 8;
+  constexpr std::size_t kWhole = 16;
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  if (size >= kHalf && size <= kWhole) {
+    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - kHalf));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_unpacklo_epi64(first, last), backslashes)) != 0;
+  }
+  if (size > kWhole && size <= 2 * kWhole) {
+    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(load_16(bytes), backslashes),
+                                       _mm_cmpeq_epi8(load_16(bytes + size - kWhole), backslashes));
+    return _mm_movemask_epi8(found) != 0;
+  }
+#endif
+  return std::memchr(bytes, '\\', size) != nullptr;
+}
+
 // The text of the card's name and its size. Most FN values are their own
 // text, with nothing to unescape or trim, and are taken where they lie.
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
@@ -50,7 +72,7 @@ const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
     value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
   if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 && !is_space(value.data[0]) &&
-      !is_space(value.data[value.size - 1]) && std::memchr(value.data, '\\', value.size) == nullptr) {
+      !is_space(value.data[value.size - 1]) && !has_backslash(value.data, value.size)) {
     text_size = value.size;
     return value.data;
   }
