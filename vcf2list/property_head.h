@@ -134,9 +134,15 @@ inline bool read_marked_parameters(const char* line, std::size_t size, unsigned 
 // line does; colons are the look's marks of ":".
 inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
                              std::uint32_t colons, unsigned name_end, PropertyHead& head, Heads which) {
-  const auto dots = static_cast<std::uint32_t>(look.marks('.')) & ((1U << name_end) - 1);
-  const unsigned name_start = dots == 0 ? 0 : 32U - static_cast<unsigned>(__builtin_clz(dots));
-  const PropertyKind kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
+  PropertyKind kind = kind_named(line, name_end, kHeadLook);
+  // A name with a group before it has a dot, which no name read has.
+  if (kind == PropertyKind::kOther) {
+    const auto dots = static_cast<std::uint32_t>(look.marks('.')) & ((1U << name_end) - 1);
+    if (dots != 0) {
+      const unsigned name_start = 32U - static_cast<unsigned>(__builtin_clz(dots));
+      kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
+    }
+  }
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
     return false;
   }

@@ -117,11 +117,24 @@ static_assert(words_name_every_kind(), "kind_of_folded knows every name of kKind
 // kind_named for a name of 1 to kLongestName bytes of which eight may be
 // read: the case bit set in every byte, the bytes past the name cleared, and
 // the word compared with those of kKinds' names of its size.
+struct NameMasks {
+  std::uint64_t of_size[kLongestName + 1];  // the bytes of a name of that size
+};
+
+constexpr NameMasks make_name_masks() {
+  NameMasks masks{};
+  for (std::size_t size = 1; size <= kLongestName; ++size) {
+    masks.of_size[size] = ~std::uint64_t{0} >> (8 * (sizeof(std::uint64_t) - size));
+  }
+  return masks;
+}
+
+inline constexpr NameMasks kNameMasks = make_name_masks();
+
 inline PropertyKind kind_of_word(const char* name, std::size_t size) {
   std::uint64_t word = 0;
   std::memcpy(&word, name, sizeof word);
-  return kind_of_folded((word | 0x2020202020202020U) & (~std::uint64_t{0} >> (8 * (sizeof word - size))),
-                        size);
+  return kind_of_folded((word | 0x2020202020202020U) & kNameMasks.of_size[size], size);
 }
 
 // The kind of the property of that name (without its group), of which
