@@ -49,10 +49,11 @@ void open_lines(LineReader& lines, TextReader& input);
 bool read_line(LineReader& lines, LogicalLine& line);
 
 // A run of common lines being handed out where they lie in the window.
+// Pointers rather than offsets: fewer values for the loop to keep.
 struct LineRun {
   const char* window;
-  std::size_t view_end;  // the window's end
-  std::size_t from;      // where the next line starts
+  const char* view_end;  // the window's end
+  const char* from;      // where the next line starts
 };
 
 inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
@@ -66,56 +67,71 @@ inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 std::size_t pass_folded_line(const char* window, std::size_t view_end, std::size_t from, std::size_t end,
                              std::size_t next, std::size_t& size);
 
-// Takes the lines that end in the stretch of the window at stretch, whose
-// CRs and LFs are ends: false where the run ends, at a line that is not
-// common. A line is handed out once the line ends after it (and the empty
-// lines among them) are passed and the next line's first byte shows that it
-// does not continue it.
+// Takes the lines that end in the stretch at stretch, whose CRs and LFs
+// are ends: false where the run ends, at a line that is not common. A line
+// is handed out once the line ends after it (and the empty lines among
+// them) are passed and the next line's first byte shows that it does not
+// continue it.
 template <typename Take>
-inline bool take_stretch(LineRun& run, std::size_t stretch, LineEndBits ends, Take& take) {
-  const char* const window = run.window;
+inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Take& take) {
+  const char* const view_end = run.view_end;
+  const char* from = run.from;
   // Only the first line that ends here can have started a stretch or more
   // before it, and so be longer than the room for a line.
-  if (run.from + (kLineRoom - kMapStretch) < stretch && ends != 0 &&
-      stretch + first_bit(ends) - run.from > kLineRoom) {
+  if (stretch - from > static_cast<std::ptrdiff_t>(kLineRoom - kMapStretch) && ends != 0 &&
+      stretch + first_bit(ends) - from > static_cast<std::ptrdiff_t>(kLineRoom)) {
     return false;
   }
   while (ends != 0) {
-    const std::size_t end = stretch + first_bit(ends);
+    const char* const end = stretch + first_bit(ends);
     // A line ending in "=" may go on at the next one.
-    if (window[end - 1] == '=') {
+    if (end[-1] == '=') {
+      run.from = from;
       return false;
     }
     // Adding its lowest bit to the map clears the row of line ends that
     // starts at end and sets the bit of the byte after them, unless the row
     // goes on to the stretch's end; then the bytes after it are looked at.
     LineEndBits after_row = ends + (ends & (~ends + 1));
-    std::size_t next = 0;
+    const char* next = nullptr;
     if (after_row != 0) {
       next = stretch + first_bit(after_row);
     } else {
       next = stretch + kMapStretch;
-      while (next < run.view_end && is_line_end(window[next])) {
+      while (next < view_end && is_line_end(*next)) {
         ++next;
       }
-      if (next == run.view_end) {
+      if (next == view_end) {
+        run.from = from;
         return false;
       }
     }
-    std::size_t size = end - run.from;
-    if (is_fold(window[next])) {
-      next = pass_folded_line(window, run.view_end, run.from, end, next, size);
-      if (next == 0) {
+    auto size = static_cast<std::size_t>(end - from);
+    if (is_fold(*next)) {
+      const char* const window = run.window;
+      const std::size_t after = pass_folded_line(
+          window, static_cast<std::size_t>(view_end - window), static_cast<std::size_t>(from - window),
+          static_cast<std::size_t>(end - window), static_cast<std::size_t>(next - window), size);
+      if (after == 0) {
+        run.from = from;
         return false;
       }
+      next = window + after;
       // The next line may start in a later stretch.
-      after_row = next - stretch < kMapStretch ? ~LineEndBits{0} << (next - stretch) : 0;
+      after_row =
+          next - stretch < static_cast<std::ptrdiff_t>(kMapStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
     }
-    take(LogicalLine{window + run.from, size, run.view_end - run.from});
-    run.from = next;
+    take(LogicalLine{from, size, static_cast<std::size_t>(view_end - from)});
+    from = next;
     ends &= after_row;
   }
+  run.from = from;
   return true;
+}
+
+// The start of the stretch that holds at.
+inline const char* stretch_of(const char* window, const char* at) {
+  return at - static_cast<std::size_t>(at - window) % kMapStretch;
 }
 
 // Hands take the common lines from the window's start on, where they lie:
@@ -126,13 +142,13 @@ inline void take_common_lines(LineReader& lines, Take& take) {
   if (!lines.started) {
     return;
   }
-  LineRun run{lines.window, lines.end, lines.start};
-  while (run.from < run.view_end && is_line_end(run.window[run.from])) {
+  LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start};
+  while (run.from < run.view_end && is_line_end(*run.from)) {
     ++run.from;
   }
-  std::size_t stretch = run.from - run.from % kMapStretch;
-  while (run.view_end - stretch >= kMapStretch) {
-    LineEndBits ends = map_line_ends(run.window + stretch);
+  const char* stretch = stretch_of(run.window, run.from);
+  while (run.view_end - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
+    LineEndBits ends = map_line_ends(stretch);
     if (run.from > stretch) {
       ends &= ~LineEndBits{0} << (run.from - stretch);
     }
@@ -140,10 +156,10 @@ inline void take_common_lines(LineReader& lines, Take& take) {
       break;
     }
     // Blank lines may have taken the next line's start past the next stretch.
-    const std::size_t next_line_stretch = run.from - run.from % kMapStretch;
+    const char* const next_line_stretch = stretch_of(run.window, run.from);
     stretch = next_line_stretch > stretch ? next_line_stretch : stretch + kMapStretch;
   }
-  lines.start = run.from;
+  lines.start = static_cast<std::size_t>(run.from - run.window);
 }
 
 // Hands take every logical line of the input, in order.
