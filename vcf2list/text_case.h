@@ -21,10 +21,35 @@ inline bool equals_upper(const char* text, std::size_t size, const char* upper_n
   return upper_name[i] == '\0';
 }
 
+// The n bytes at p (n at most 8) as the low bytes of a word in the order
+// they lie, the others 0: in words of four or two bytes that overlap
+// rather than through memory when n is known when compiled.
+inline std::uint64_t load_bytes(const char* p, std::size_t n) {
+  std::uint64_t word = 0;
+  if (n == sizeof word) {
+    std::memcpy(&word, p, sizeof word);
+  } else if (n >= 4) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    word = low | static_cast<std::uint64_t>(high) << (8 * (n - 4));
+  } else if (n >= 2) {
+    std::uint16_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, p, 2);
+    std::memcpy(&high, p + n - 2, 2);
+    word = low | static_cast<std::uint64_t>(high) << (8 * (n - 2));
+  } else if (n == 1) {
+    word = static_cast<unsigned char>(p[0]);
+  }
+  return word;
+}
+
 // equals_upper for a name given as a literal, eight bytes at a time (the
 // last word as long as what is left): in each word the case bit of the
 // name's letters is set on both sides, and every other byte compared as it
-// stands. The sizes are all known when it is compiled.
+// stands. The sizes and the name's words are all known when it is compiled.
 template <std::size_t N>
 inline bool equals_upper_word(const char* text, std::size_t size, const char (&upper_name)[N]) {
   constexpr std::size_t kWord = sizeof(std::uint64_t);
@@ -34,18 +59,14 @@ inline bool equals_upper_word(const char* text, std::size_t size, const char (&u
   }
   for (std::size_t i = 0; i < kSize; i += kWord) {
     const std::size_t part = kSize - i < kWord ? kSize - i : kWord;
-    char case_bits[kWord] = {};
-    for (std::size_t j = 0; j < part; ++j) {
-      const char c = upper_name[i + j];
-      case_bits[j] = c >= 'A' && c <= 'Z' ? 0x20 : 0;
-    }
-    std::uint64_t word = 0;
     std::uint64_t name = 0;
     std::uint64_t fold = 0;
-    std::memcpy(&word, text + i, part);
-    std::memcpy(&name, upper_name + i, part);
-    std::memcpy(&fold, case_bits, kWord);
-    if ((word | fold) != (name | fold)) {
+    for (std::size_t j = 0; j < part; ++j) {
+      const auto c = static_cast<unsigned char>(upper_name[i + j]);
+      name |= static_cast<std::uint64_t>(c) << (8 * j);
+      fold |= static_cast<std::uint64_t>(c >= 'A' && c <= 'Z' ? 0x20 : 0) << (8 * j);
+    }
+    if ((load_bytes(text + i, part) | fold) != (name | fold)) {
       return false;
     }
   }
