@@ -16,25 +16,50 @@ namespace {
 
 // How good a source of the card's name a property is: FN before N before
 // ORG; 0 for none.
-int name_rank(PropertyKind kind) {
-  switch (kind) {
-    case PropertyKind::kFormattedName:
-      return 3;
-    case PropertyKind::kName:
-      return 2;
-    case PropertyKind::kOrganization:
-      return 1;
-    default:
-      return 0;
-  }
-}
+constexpr int kNameRanks[] = {0, 0, 0, 3, 2, 1, 0, 0};
+static_assert(sizeof kNameRanks / sizeof kNameRanks[0] == static_cast<int>(PropertyKind::kAgent) + 1,
+              "a rank for every kind");
+static_assert(kNameRanks[static_cast<int>(PropertyKind::kFormattedName)] == 3 &&
+                  kNameRanks[static_cast<int>(PropertyKind::kName)] == 2 &&
+                  kNameRanks[static_cast<int>(PropertyKind::kOrganization)] == 1,
+              "FN before N before ORG");
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
+int name_rank(PropertyKind kind) { return kNameRanks[static_cast<int>(kind)]; }
+
+constexpr bool is_space(char c) { return c == ' ' || c == '\t'; }
 
 // Whether a byte that starts a name's value tells by itself that its text
 // is not empty: it is not an escape, a separator of N's or ORG's
 // components or a space.
-bool starts_text(char c) { return c != '\\' && c != ';' && !is_space(c); }
+constexpr bool starts_text(char c) { return c != '\\' && c != ';' && !is_space(c); }
+
+// The same for the first byte of a value as the line writes it, one bit for
+// each way: as it stands, or in quoted-printable, where "=" may start
+// another byte.
+constexpr unsigned char kTellsAsWritten = 1;
+constexpr unsigned char kTellsQuoted = 2;
+
+struct FirstBytes {
+  unsigned char tells[256];
+};
+
+constexpr FirstBytes make_first_bytes() {
+  FirstBytes bytes{};
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    if (starts_text(byte)) {
+      bytes.tells[c] = static_cast<unsigned char>(kTellsAsWritten | (byte == '=' ? 0 : kTellsQuoted));
+    }
+  }
+  return bytes;
+}
+
+constexpr FirstBytes kFirstBytes = make_first_bytes();
+
+bool first_byte_tells_text(char c, bool quoted_printable) {
+  const unsigned char way = quoted_printable ? kTellsQuoted : kTellsAsWritten;
+  return (kFirstBytes.tells[static_cast<unsigned char>(c)] & way) != 0;
+}
 
 // The card that properties go to; there is one when cards.open > 0.
 Card& open_card(Cards& cards) { return cards.levels[cards.open - 1]; }
@@ -314,9 +339,8 @@ void take_name(ImportRun& run, const PropertyHead& head, const char* value, std:
   if (name_rank(head.kind) <= name_rank(card.name_kind)) {
     return;
   }
-  // Nearly always the first byte, a letter, tells that the name has text;
-  // quoted-printable may make an "=" another byte.
-  if (size == 0 || !starts_text(value[0]) || (value[0] == '=' && head.quoted_printable)) {
+  // Nearly always the first byte, a letter, tells that the name has text.
+  if (size == 0 || !first_byte_tells_text(value[0], head.quoted_printable)) {
     offer_name(cards, card, head, value, size);
   } else {
     keep_name(card, head, value, size);
