@@ -277,6 +277,17 @@ CAUSES = [  # (short name, what it is, kinds of difference it may explain, test)
 # --- running vcf2list --------------------------------------------------------
 
 def vcf2list_read(program, data, scratch):
+    status, entries = vcf2list_run(program, data, scratch)
+    # wine itself now and then fails to start a program on a busy machine;
+    # a program that fails fails again.
+    for _ in range(2):
+        if not program.endswith(".exe") or (status == 0 and entries is not None):
+            break
+        status, entries = vcf2list_run(program, data, scratch)
+    return status, entries
+
+
+def vcf2list_run(program, data, scratch):
     folder = tempfile.mkdtemp(dir=scratch)
     with open(os.path.join(folder, "Import.vcf"), "wb") as f:
         f.write(data)
