@@ -16,6 +16,17 @@ std::string card(const std::string& lines) {
   return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n";
 }
 
+// Each byte of text as a quoted-printable triplet.
+std::string encoded(const std::string& text) {
+  std::string triplets;
+  for (const char c : text) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    triplets += {'=', kDigits[byte >> 4], kDigits[byte & 0xF]};
+  }
+  return triplets;
+}
+
 struct Case {
   std::string vcard;
   std::string want;
@@ -167,6 +178,14 @@ TEST(ImportContacts, CardName) {
        "an N of an encoded line end is empty"},
       {card("FN;QUOTED-PRINTABLE:=5C=3B\r\nFN:Eva\r\nTEL:1\r\n"), ";=1\n",
        "an encoded backslash starting FN"},
+      {card("FN;QUOTED-PRINTABLE:=0AEva\r\nTEL:1\r\n"), "Eva=1\n", "an encoded line end starting FN"},
+      {card("FN;QUOTED-PRINTABLE:=G1\r\nTEL:1\r\n") + card("FN;QUOTED-PRINTABLE:=4\r\nTEL:2\r\n"),
+       "&#61;G1=1\n&#61;4=2\n", "an = starting FN that starts no triplet"},
+      {card("FN;QUOTED-PRINTABLE:" + encoded("Eva Novakov") + "\r\nTEL:1\r\n") +
+           card("FN;QUOTED-PRINTABLE:" + encoded("Eva Novakova Dvorak") + "=61=62x\r\nTEL:2\r\n") +
+           card("FN;QUOTED-PRINTABLE:" + encoded("Eva Novakova Dvorak") + "=61=62xy\r\nTEL:3\r\n"),
+       "Eva Novakov=1\nEva Novakova Dvorakabx=2\nEva Novakova Dvorakabxy=3\n",
+       "encoded names of 33, 64 and 65 bytes"},
       {card("N;CHARSET=WINDOWS-1250;ENCODING=QUOTED-PRINTABLE:=8Aimek;Petr\r\nTEL:1\r\n"),
        "Petr \x8Aimek=1\n", "an encoded N in another charset"},
       {card("ORG:Firma s.r.o.;Obchod\r\nTEL:1\r\n"), "Firma s.r.o.=1\n", "the first component of ORG"},

@@ -35,9 +35,11 @@ constexpr bool starts_text(char c) { return c != '\\' && c != ';' && !is_space(c
 
 // The same for the first byte of a value as the line writes it, one bit for
 // each way: as it stands, or in quoted-printable, where "=" may start
-// another byte.
+// another byte; and for the byte a triplet stands for, which is a space
+// where it is a line end.
 constexpr unsigned char kTellsAsWritten = 1;
 constexpr unsigned char kTellsQuoted = 2;
+constexpr unsigned char kTellsUnquoted = 4;
 
 struct FirstBytes {
   unsigned char tells[256];
@@ -48,7 +50,8 @@ constexpr FirstBytes make_first_bytes() {
   for (int c = 0; c < 256; ++c) {
     const char byte = static_cast<char>(c);
     if (starts_text(byte)) {
-      bytes.tells[c] = static_cast<unsigned char>(kTellsAsWritten | (byte == '=' ? 0 : kTellsQuoted));
+      bytes.tells[c] = static_cast<unsigned char>(kTellsAsWritten | (byte == '=' ? 0 : kTellsQuoted) |
+                                                  (byte == '\r' || byte == '\n' ? 0 : kTellsUnquoted));
     }
   }
   return bytes;
@@ -59,6 +62,17 @@ constexpr FirstBytes kFirstBytes = make_first_bytes();
 bool first_byte_tells_text(char c, bool quoted_printable) {
   const unsigned char way = quoted_printable ? kTellsQuoted : kTellsAsWritten;
   return (kFirstBytes.tells[static_cast<unsigned char>(c)] & way) != 0;
+}
+
+// Whether a quoted-printable value of size bytes (at least one) starts with
+// "=" that decodes to a byte which tells that it has text: the byte of a
+// triplet, or the "=" itself where no triplet follows.
+bool first_triplet_tells_text(const char* value, std::size_t size) {
+  if (value[0] != '=') {
+    return false;
+  }
+  const int pair = size < 3 ? -1 : hex_pair(value + 1);
+  return pair < 0 || (kFirstBytes.tells[pair] & kTellsUnquoted) != 0;
 }
 
 // The card that properties go to; there is one when cards.open > 0.
@@ -263,23 +277,29 @@ void keep_name(Card& card, const PropertyHead& head, const char* value, std::siz
   card.charset = head.charset;
   card.value_size = size;
   card.converted = false;
-  copy_short(card.value, value, size);
+  copy_value(card.value, value, size);
+}
+
+// A name whose first byte, decoded, does not tell whether it has text: the
+// whole value decoded does. Decoding keeps the ASCII bytes that tell, and
+// makes a first byte past ASCII another one.
+DIALSHEET_RARE void offer_name_of_unsure_text(Cards& cards, Card& card, const PropertyHead& head,
+                                              const char* value, std::size_t size) {
+  const Value decoded = decode_value(head, value, size, cards.name_value);
+  if (has_text(head.kind, decoded.data, decoded.size)) {
+    keep_name(card, head, value, size);
+  }
 }
 
 // A name whose first byte, as the line writes it, does not tell whether it
-// has text once decoded: the decoded first byte may, else the whole value
-// decoded does. Decoding keeps the ASCII bytes that tell, and makes a first
-// byte past ASCII another one.
+// has text: nearly always a quoted-printable one whose first triplet does.
 DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, const PropertyHead& head, const char* value,
                                    std::size_t size) {
-  const char first = size == 0 ? ' ' : head.quoted_printable ? first_unquoted_byte(value, size) : value[0];
-  if (!starts_text(first)) {
-    const Value decoded = decode_value(head, value, size, cards.name_value);
-    if (!has_text(head.kind, decoded.data, decoded.size)) {
-      return;
-    }
+  if (size != 0 && head.quoted_printable && first_triplet_tells_text(value, size)) {
+    keep_name(card, head, value, size);
+  } else {
+    offer_name_of_unsure_text(cards, card, head, value, size);
   }
-  keep_name(card, head, value, size);
 }
 
 }  // namespace

@@ -6,31 +6,6 @@ namespace dialsheet {
 
 namespace {
 
-constexpr int kNotHex = -1;
-
-struct HexDigits {
-  signed char value[256];
-};
-
-constexpr HexDigits make_hex_digits() {
-  HexDigits digits{};
-  for (int c = 0; c < 256; ++c) {
-    digits.value[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
-                                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                                      : kNotHex);
-  }
-  return digits;
-}
-
-constexpr HexDigits kHexDigits = make_hex_digits();
-
-int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; }
-
-// The byte the two hex digits at in stand for, or a negative number when
-// either is no hex digit.
-int hex_pair(const char* in) { return hex_digit(in[0]) * 16 | hex_digit(in[1]); }
-
 // A step of five triplets reads a block of 16 bytes.
 constexpr std::size_t kBlock = 16;
 constexpr std::size_t kBlockTriplets = 5;
@@ -151,18 +126,6 @@ std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
     out[written++] = in[read++];
   }
   return written;
-}
-
-char first_unquoted_byte(const char* in, std::size_t size) {
-  if (in[0] != '=' || size < 3) {
-    return in[0];
-  }
-  const int pair = hex_pair(in + 1);
-  if (pair < 0) {
-    return in[0];
-  }
-  // A line end, CR LF as one, is a space.
-  return pair == '\r' || pair == '\n' ? ' ' : static_cast<char>(pair);
 }
 
 Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,

@@ -46,8 +46,42 @@ inline Value decode_value(const PropertyHead& head, const char* value, std::size
 // way a line end gets into a value, so no later step looks for one.
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out);
 
+struct HexDigits {
+  signed char value[256];  // a hex digit's value, -1 for any other byte
+};
+
+constexpr HexDigits make_hex_digits() {
+  HexDigits digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits.value[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                      : -1);
+  }
+  return digits;
+}
+
+inline constexpr HexDigits kHexDigits = make_hex_digits();
+
+// The byte the two hex digits at in stand for, or a negative number when
+// either is no hex digit.
+inline int hex_pair(const char* in) {
+  return kHexDigits.value[static_cast<unsigned char>(in[0])] * 16 |
+         kHexDigits.value[static_cast<unsigned char>(in[1])];
+}
+
 // The first byte undo_quoted_printable makes of a value of size bytes (at
 // least one): from its first bytes alone.
-char first_unquoted_byte(const char* in, std::size_t size);
+inline char first_unquoted_byte(const char* in, std::size_t size) {
+  if (in[0] != '=' || size < 3) {
+    return in[0];
+  }
+  const int pair = hex_pair(in + 1);
+  if (pair < 0) {
+    return in[0];
+  }
+  // A line end, CR LF as one, is a space.
+  return pair == '\r' || pair == '\n' ? ' ' : static_cast<char>(pair);
+}
 
 }  // namespace dialsheet
