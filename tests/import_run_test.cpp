@@ -120,6 +120,25 @@ TEST(ImportContacts, Properties) {
   check(cases);
 }
 
+// The heads' colon at every place of the first blocks and past them, with
+// the parameters that tell the value's encoding before and after the others.
+TEST(ImportContacts, ParametersOfHeadsOfEveryLength) {
+  for (std::size_t pad = 0; pad < 80; ++pad) {
+    SCOPED_TRACE(pad);
+    const std::string x = ";X-" + std::string(pad, 'a');
+    EXPECT_EQ(imported(card("FN;QUOTED-PRINTABLE" + x + ":=41\r\nTEL" + x + ":1\r\n")), "A=1\n");
+    EXPECT_EQ(imported(card("FN" + x + ";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n")), "A=1\n");
+    EXPECT_EQ(imported(card("FN" + x + "=\"b:c\";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n")), "A=1\n");
+    EXPECT_EQ(imported(card("FN" + x + ";CHARSET=ISO-8859-2:\xA9\r\nTEL:1\r\n")), "\x8A=1\n");
+    // An empty charset undoes the one before it.
+    EXPECT_EQ(imported(card("FN;CHARSET=ISO-8859-2" + x + ";CHARSET=:\xA9\r\nTEL:1\r\n")), "\xA9=1\n");
+    // Names that only nearly match, by a byte that differs in the case bit alone.
+    EXPECT_EQ(
+        imported(card("FN" + x + ";ENCODING\x1DQUOTED-PRINTABLE;CHARSET\x1DISO-8859-2:=41\xA9\r\nTEL:1\r\n")),
+        "&#61;41\xA9=1\n");
+  }
+}
+
 TEST(ImportContacts, Values) {
   const Case cases[] = {
       {card("FN:\xC5\xA0imek\\, Petr\r\nTEL:1\r\n"), "\x8Aimek, Petr=1\n", "an escaped comma"},

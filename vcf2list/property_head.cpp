@@ -103,22 +103,6 @@ bool read_parameters(const char* line, std::size_t size, std::size_t at, Propert
   return true;
 }
 
-#ifdef DIALSHEET_SSE2
-
-void note_marked_parameters(const char* line, HeadBits semicolons, HeadBits equals, unsigned colon,
-                            PropertyHead& head) {
-  while (semicolons != 0) {
-    const auto start = static_cast<unsigned>(__builtin_ctzll(semicolons)) + 1;
-    semicolons &= semicolons - 1;
-    const unsigned end = semicolons != 0 ? static_cast<unsigned>(__builtin_ctzll(semicolons)) : colon;
-    const HeadBits own_equals = equals & ~((HeadBits{1} << start) - 1);
-    const unsigned first_equals = own_equals != 0 ? static_cast<unsigned>(__builtin_ctzll(own_equals)) : end;
-    note_parameter(line + start, end - start, (first_equals < end ? first_equals : end) - start, head);
-  }
-}
-
-#endif
-
 bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head) {
   return read_head(line, size, in_view, head);
 }

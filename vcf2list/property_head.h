@@ -7,8 +7,10 @@
 
 #include "charsets.h"
 #include "head_marks.h"
+#include "inlining.h"
 #include "property_kind.h"
 #include "property_names.h"
+#include "text_case.h"
 
 namespace dialsheet {
 
@@ -99,35 +101,74 @@ inline bool may_tell_encoding(const char* line, HeadBits semicolons) {
   return false;
 }
 
+// The parameters that can change how a value is read, as the words their
+// bytes load as: name and "=" for CHARSET, the name and the value, which
+// follows its "=", for ENCODING, and the bare QUOTED-PRINTABLE of vCard 2.1.
+constexpr FoldedWord kCharsetWord = folded_word("CHARSET=");
+constexpr FoldedWord kEncodingWord = folded_word("ENCODING");
+constexpr FoldedWord kQuotedWord = folded_word("QUOTED-P");
+constexpr FoldedWord kPrintableWord = folded_word("RINTABLE");
+constexpr std::size_t kParameterWord = sizeof(std::uint64_t);
+constexpr std::size_t kQuotedPrintableSize = 2 * kParameterWord;
+constexpr std::size_t kEncodingSize = kParameterWord + 1 + kQuotedPrintableSize;
+
+inline bool is_quoted_printable(const char* text) {
+  return is_folded_word(text, kQuotedWord) && is_folded_word(text + kParameterWord, kPrintableWord);
+}
+
+// What note_parameter reads from a parameter without quotes, of which no
+// byte past its end lies before the head's colon: told by its first word.
+inline void note_plain_parameter(const char* text, std::size_t size, PropertyHead& head) {
+  if (size < kParameterWord) {
+    return;
+  }
+  if (is_folded_word(text, kCharsetWord)) {
+    head.charset = charset_named(text + kParameterWord, size - kParameterWord);
+  } else if (size == kEncodingSize && is_folded_word(text, kEncodingWord) && text[kParameterWord] == '=') {
+    head.quoted_printable = head.quoted_printable || is_quoted_printable(text + kParameterWord + 1);
+  } else if (size == kQuotedPrintableSize) {
+    head.quoted_printable = head.quoted_printable || is_quoted_printable(text);
+  }
+}
+
 // Reads the parameters that lie between the semicolons and the colon of the
 // head, with no quote among them.
-void note_marked_parameters(const char* line, HeadBits semicolons, HeadBits equals, unsigned colon,
-                            PropertyHead& head);
+DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, HeadBits semicolons, unsigned colon,
+                                                    PropertyHead& head) {
+  while (semicolons != 0) {
+    const auto start = static_cast<unsigned>(__builtin_ctzll(semicolons)) + 1;
+    semicolons &= semicolons - 1;
+    const unsigned end = semicolons != 0 ? static_cast<unsigned>(__builtin_ctzll(semicolons)) : colon;
+    note_plain_parameter(line + start, end - start, head);
+  }
+}
 
-// Reads the parameters of the head from the marks of its first kSize
-// bytes, from the ";" at name_end on: false when they do not show the end
-// of the head (its colon not in view, or a quote before it).
-template <std::size_t kSize>
-inline bool read_marked_parameters(const char* line, std::size_t size, unsigned name_end,
-                                   PropertyHead& head) {
-  const HeadLook<kSize> look(line);
-  const HeadBits in_look = kSize == 64 ? ~HeadBits{0} : (HeadBits{1} << kSize) - 1;
-  const HeadBits in_line = size >= kSize ? in_look : (HeadBits{1} << size) - 1;
-  const HeadBits colons = look.marks(':') & in_line & ~((HeadBits{2} << name_end) - 1);
-  if (colons == 0) {
+// Finds the colon that ends a head whose first look holds none, and the
+// semicolons before it, whose marks in that look are given: the blocks after
+// the look are marked one by one, each once, up to the colon's. False when
+// no colon lies in the first kHeadLook bytes of the line, or a quote comes
+// before it.
+inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
+                           HeadBits& semicolons, unsigned& colon) {
+  if (look.marks('"') != 0) {
     return false;
   }
-  const auto colon = static_cast<unsigned>(__builtin_ctzll(colons));
-  const HeadBits before = (HeadBits{1} << colon) - 1;
-  if ((look.marks('"') & before) != 0) {
-    return false;
+  for (unsigned at = kNameLook; at < kHeadLook && at < size; at += kNameLook) {
+    const HeadLook<kNameLook> block(line + at);
+    const HeadBits in_line = size - at >= kNameLook ? ~HeadBits{0} : (HeadBits{1} << (size - at)) - 1;
+    const HeadBits colons = block.marks(':') & in_line;
+    const HeadBits quotes = block.marks('"') & in_line;
+    semicolons |= block.marks(';') << at;
+    if (colons != 0) {
+      const auto in_block = static_cast<unsigned>(__builtin_ctzll(colons));
+      colon = at + in_block;
+      return (quotes & ((HeadBits{1} << in_block) - 1)) == 0;
+    }
+    if (quotes != 0) {
+      return false;
+    }
   }
-  const HeadBits semicolons = look.marks(';') & before;
-  if (may_tell_encoding(line, semicolons)) {
-    note_marked_parameters(line, semicolons, look.marks('=') & before, colon, head);
-  }
-  head.value_start = colon + 1;
-  return true;
+  return false;
 }
 
 // read_head from the look at the name, which ends at name_end, before the
@@ -152,24 +193,20 @@ inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<
     head.value_start = name_end + 1;
     return true;
   }
-  // Short parameters end in the same look: at the first colon, unless a
-  // quote comes before it.
-  if (colons != 0 && static_cast<unsigned>(__builtin_ctz(colons)) < size) {
-    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
-    const HeadBits before = (HeadBits{1} << colon) - 1;
-    if ((look.marks('"') & before) == 0) {
-      const HeadBits semicolons = look.marks(';') & before;
-      if (semicolons != 0 && may_tell_encoding(line, semicolons)) {
-        note_marked_parameters(line, semicolons, look.marks('=') & before, colon, head);
-      }
-      head.value_start = colon + 1;
-      return true;
-    }
+  // The parameters end at the first colon, unless a quote comes before it;
+  // nearly always within the look, or within a few blocks more.
+  HeadBits semicolons = look.marks(';');
+  auto colon = static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
+  if (colons != 0 ? colon >= size || (look.marks('"') & ((HeadBits{1} << colon) - 1)) != 0
+                  : !find_far_colon(line, size, look, semicolons, colon)) {
+    return read_parameters(line, size, name_end, head);
   }
-  // Parameters mostly end within a short look, and nearly all in a longer.
-  return read_marked_parameters<kHeadLook / 2>(line, size, name_end, head) ||
-         read_marked_parameters<kHeadLook>(line, size, name_end, head) ||
-         read_parameters(line, size, name_end, head);
+  semicolons &= (HeadBits{1} << colon) - 1;
+  if (may_tell_encoding(line, semicolons)) {
+    note_marked_parameters(line, semicolons, colon, head);
+  }
+  head.value_start = colon + 1;
+  return true;
 }
 
 #endif

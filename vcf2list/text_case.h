@@ -73,6 +73,33 @@ inline bool equals_upper_word(const char* text, std::size_t size, const char (&u
   return true;
 }
 
+// Eight bytes of a name (upper case) as the word they load as on a
+// little-endian processor, with the case bit of its letters set, and that
+// case bit alone: a word loaded from a text, with fold set, equals word
+// where the text holds those bytes in any case.
+struct FoldedWord {
+  std::uint64_t word;
+  std::uint64_t fold;
+};
+
+constexpr FoldedWord folded_word(const char (&upper_name)[sizeof(std::uint64_t) + 1]) {
+  FoldedWord folded{0, 0};
+  for (std::size_t i = 0; i < sizeof(std::uint64_t); ++i) {
+    const auto c = static_cast<unsigned char>(upper_name[i]);
+    const std::uint64_t case_bit = c >= 'A' && c <= 'Z' ? 0x20U : 0U;
+    folded.word |= (c | case_bit) << (8 * i);
+    folded.fold |= case_bit << (8 * i);
+  }
+  return folded;
+}
+
+// Whether the eight bytes at text are those of folded, in any case.
+inline bool is_folded_word(const char* text, FoldedWord folded) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  return (word | folded.fold) == folded.word;
+}
+
 // Whether text starts with upper_name in any case.
 inline bool starts_upper(const char* text, std::size_t size, const char* upper_name) {
   std::size_t i = 0;
