@@ -67,6 +67,9 @@ TEST(Charsets, NamesAndRoom) {
   EXPECT_EQ(charset_named("US-ASCII", 8), Charset::kAsWritten);
   EXPECT_EQ(charset_named("KOI8-R", 6), Charset::kAsWritten);
   EXPECT_EQ(charset_named("ISO-8859-22", 11), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("ISO-8859-", 9), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("WINDOWS-12500", 13), Charset::kAsWritten);
+  EXPECT_EQ(charset_named("WINDOWS-12501", 12), Charset::kWindows1250);
   // A character that does not fit whole ends the value: "Ša" needs 3 bytes.
   EXPECT_EQ(as_utf8(Charset::kIso8859_2,
                     "\xA9"

@@ -48,9 +48,29 @@ char32_t code_point(Charset charset, unsigned char byte) {
   return byte;
 }
 
+constexpr std::size_t shortest_charset_name() {
+  std::size_t shortest = kCharsets[0].size;
+  for (const NamedCharset& known : kCharsets) {
+    shortest = known.size < shortest ? known.size : shortest;
+  }
+  return shortest;
+}
+
+constexpr std::size_t longest_charset_name() {
+  std::size_t longest = 0;
+  for (const NamedCharset& known : kCharsets) {
+    longest = known.size > longest ? known.size : longest;
+  }
+  return longest;
+}
+
 }  // namespace
 
 Charset charset_named(const char* name, std::size_t size) {
+  // Most often UTF-8, shorter than every name here: the difference wraps.
+  if (size - shortest_charset_name() > longest_charset_name() - shortest_charset_name()) {
+    return Charset::kAsWritten;
+  }
   for (const NamedCharset& known : kCharsets) {
     if (size == known.size && equals_upper(name, size, known.name)) {
       return known.charset;
