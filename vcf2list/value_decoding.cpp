@@ -1,5 +1,6 @@
 #include "value_decoding.h"
 
+#include "inlining.h"
 #include "line_end.h"
 
 namespace dialsheet {
@@ -16,28 +17,30 @@ constexpr std::size_t kBlockRead = 3 * kBlockTriplets;
 // not. Reads kBlock bytes.
 #ifdef DIALSHEET_SSE2
 bool decode_five(const char* in, char* out) {
-  constexpr unsigned kStarts = 0x1249;  // bits 0, 3, 6, 9 and 12
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const auto equals = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))));
-  if ((equals & kStarts) != kStarts) {
-    return false;
-  }
   // Signed compares: the bytes from 0x80 up are below every digit.
   const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
                                       _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
   const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
   const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
                                        _mm_cmplt_epi8(lower, _mm_set1_epi8('f' + 1)));
-  const auto hex = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
   // A digit's value is its low four bits, a letter's those and nine. Each
   // value below 16, a shift of the 16-bit lanes moves each byte's alone;
   // at 3k + 1, the byte of triplet k.
   const __m128i values =
       _mm_adds_epu8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)), _mm_and_si128(letter, _mm_set1_epi8(9)));
   const __m128i pairs = _mm_or_si128(_mm_slli_epi16(values, 4), _mm_srli_si128(values, 1));
-  const auto low = static_cast<unsigned>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(pairs, _mm_set1_epi8(13)), _mm_setzero_si128())));
-  if ((hex >> 1 & hex >> 2 & ~(low >> 1) & kStarts) != kStarts) {
+  // Each byte as its place in a triplet wants it: "=" at 3k, hex digits at
+  // 3k + 1 and 3k + 2, and at 3k + 1 no byte below 14 made of them.
+  const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+  const __m128i seconds = _mm_slli_si128(starts, 1);
+  const __m128i placed = _mm_or_si128(_mm_and_si128(starts, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))),
+                                      _mm_andnot_si128(starts, _mm_or_si128(digit, letter)));
+  const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(pairs, _mm_set1_epi8(13)), _mm_setzero_si128());
+  const auto good =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(_mm_and_si128(low, seconds), placed)));
+  constexpr unsigned kTriplets = 0x7FFF;  // the 15 bytes of five
+  if ((good & kTriplets) != kTriplets) {
     return false;
   }
   // The bytes at 1, 4, 7, 10 and 13 brought together: each in a 16-bit lane
@@ -68,27 +71,23 @@ bool decode_five(const char* in, char* out) {
 
 }  // namespace
 
-std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
+// A call of its own, so that a value in UTF-8 costs no registers saved for
+// the charsets.
+DIALSHEET_NOINLINE std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out) {
   std::size_t read = 0;
   std::size_t written = 0;
   // A triplet starts before the last two bytes.
   const std::size_t triplets_end = size > 2 ? size - 2 : 0;
-  // Where five triplets are tried next: after they failed, the bytes they
-  // would have taken go the exact way, lest each byte try again.
-  std::size_t blocks_from = 0;
   while (read < triplets_end) {
-    if (read >= blocks_from) {
-      if (size - read < kBlock) {
-        blocks_from = triplets_end;
-      } else if (decode_five(in + read, out + written)) {
-        read += kBlockRead;
-        written += kBlockTriplets;
-        continue;
-      } else {
-        blocks_from = read + kBlockRead;
-      }
+    while (size - read >= kBlock && decode_five(in + read, out + written)) {
+      read += kBlockRead;
+      written += kBlockTriplets;
     }
-    const std::size_t exact_until = blocks_from < triplets_end ? blocks_from : triplets_end;
+    // The bytes five triplets would have taken go the exact way, lest each
+    // byte try again; so do the last bytes, too few for a block.
+    const std::size_t block_end = read + kBlockRead;
+    const std::size_t exact_until =
+        size - read >= kBlock && block_end < triplets_end ? block_end : triplets_end;
     while (read < exact_until) {
       const char c = in[read];
       if (c != '=') {
