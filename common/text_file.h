@@ -20,6 +20,10 @@ constexpr char kLineEnd[] = "\n";
 #endif
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+// Bytes after a reader's block that are never read into: a look at the
+// bytes from a point of the block on may take in up to this many past its
+// end (and masks off what lies beyond the data).
+constexpr std::size_t kReadSlack = 64;
 constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
 
 // Reads from a file, or from memory (for tests and fuzzing).
@@ -29,7 +33,7 @@ struct TextReader {
   std::size_t memory_left = 0;
   const char* memory_start = nullptr;  // where a rewind starts again
   std::size_t memory_size = 0;
-  char buffer[kReadBlock];
+  char buffer[kReadBlock + kReadSlack];
   std::size_t start = 0;  // first unread byte in buffer
   std::size_t end = 0;    // one past the last byte in buffer
   bool source_done = false;

@@ -105,7 +105,7 @@ bool has_backslash(const char* bytes, std::size_t size) {
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
   Value value{card.value, card.value_size};
   if (card.quoted_printable || card.charset != Charset::kAsWritten) {
-    PropertyHead head;
+    PropertyHead head{};
     head.quoted_printable = card.quoted_printable;
     head.charset = card.charset;
     value = decode_value(head, card.value, card.value_size, cards.name_value);

@@ -38,8 +38,9 @@ DIALSHEET_NOINLINE void take_value(ImportRun& run, const PropertyHead& head, con
 
 // The line's value handed on as it lies, so that the line itself can stay
 // in the loop's registers.
-DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const LogicalLine& line, const PropertyHead& head) {
-  take_value(run, head, line.data + head.value_start, line.size - head.value_start);
+DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const char* line, std::size_t size,
+                                        const PropertyHead& head) {
+  take_value(run, head, line + head.value_start, size - head.value_start);
 }
 
 // Most lines are not properties that matter, and are done with here,
@@ -47,7 +48,21 @@ DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const LogicalLine& line,
 inline void read_property(ImportRun& run, const LogicalLine& line) {
   PropertyHead head;
   if (read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter)) {
-    take_value(run, line, head);
+    take_value(run, line.data, line.size, head);
+  } else {
+    pass_property(run.cards);
+  }
+}
+
+#ifdef DIALSHEET_SSE2
+static_assert(kReadSlack >= kHeadLook, "a look at a line's start stays in the window's slack");
+#endif
+
+// The same for a line in the window, which the window's slack follows.
+inline void read_property(ImportRun& run, const WindowLine& line) {
+  PropertyHead head;
+  if (read_head_in_view(line.data, line.size, head, Heads::kThatMatter)) {
+    take_value(run, line.data, line.size, head);
   } else {
     pass_property(run.cards);
   }
@@ -60,7 +75,7 @@ void import_contacts(ImportRun& run) {
   run.empty_names = 0;
   start_cards(run.cards);
   open_lines(run.lines, *run.vcard);
-  read_lines(run.lines, [&run](const LogicalLine& line) { read_property(run, line); });
+  read_lines(run.lines, [&run](const auto& line) { read_property(run, line); });
   end_cards(run);
 }
 

@@ -169,7 +169,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   // The head ends at a colon, so it can only have become whole now when a
   // colon came; the first physical line, appended whole, may have shown it.
   if (!joining.head_read) {
-    PropertyHead head;
+    PropertyHead head{};
     if (joining.first_head != nullptr) {
       note_head(joining, *joining.first_head);
     } else if (std::memchr(bytes, ':', kept) != nullptr &&
@@ -231,7 +231,7 @@ std::size_t pass_folded_line(const char* window, std::size_t view_end, std::size
                              std::size_t next, std::size_t& size) {
   // Joined, such a line would hold the same bytes: its head is read once
   // a colon has come, and it is not held past it.
-  PropertyHead head;
+  PropertyHead head{};
   if (!read_rare_head(window + from, end - from, view_end - from, head) ||
       head.kind != PropertyKind::kOther || head.quoted_printable) {
     return 0;
@@ -287,7 +287,7 @@ bool read_line(LineReader& lines, LogicalLine& line) {
     return false;
   }
   Joining joining;
-  PropertyHead head;
+  PropertyHead head{};
   if (!take_in_place(lines, line, joining, head)) {
     join_line(lines, line, joining);
   }

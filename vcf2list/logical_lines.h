@@ -29,6 +29,13 @@ struct LogicalLine {
   std::size_t in_view;
 };
 
+// A common line as it lies in the window, which the window's slack
+// follows: at least kReadSlack bytes may be read after its end.
+struct WindowLine {
+  const char* data;
+  std::size_t size;
+};
+
 struct LineReader {
   TextReader* input = nullptr;
   bool started = false;  // the start of the input has been looked at
@@ -39,7 +46,7 @@ struct LineReader {
   char* window = nullptr;
   std::size_t start = 0;
   std::size_t end = 0;
-  char utf8[kReadBlock];
+  char utf8[kReadBlock + kReadSlack];
   char held[kLineRoom];  // a line joined from several physical lines
 };
 
@@ -121,7 +128,7 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
       after_row =
           next - stretch < static_cast<std::ptrdiff_t>(kMapStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
     }
-    take(LogicalLine{from, size, static_cast<std::size_t>(view_end - from)});
+    take(WindowLine{from, size});
     from = next;
     ends &= after_row;
   }

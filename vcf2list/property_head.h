@@ -14,11 +14,14 @@
 
 namespace dialsheet {
 
+// Made with {}, a head is that of a property of kind kOther whose value is
+// as it stands; read_head sets every member of the head it reads, so a head
+// made for it alone, on every line, is left unset.
 struct PropertyHead {
-  PropertyKind kind = PropertyKind::kOther;
-  bool quoted_printable = false;
-  Charset charset = Charset::kAsWritten;
-  std::size_t value_start = 0;  // just after the colon
+  PropertyKind kind;
+  bool quoted_printable;
+  Charset charset;
+  std::size_t value_start;  // just after the colon
 };
 
 enum class Heads {
@@ -217,17 +220,29 @@ inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<
 // head goes on past the bytes given); with kThatMatter also for a property
 // of kind kOther. Here, as every line's name is read.
 inline bool read_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head,
-                      Heads which = Heads::kAll) {
+                      Heads which = Heads::kAll);
+
+// read_head for a line of which kHeadLook bytes may be read, whatever its
+// size.
+inline bool read_head_in_view(const char* line, std::size_t size, PropertyHead& head, Heads which) {
+#ifdef DIALSHEET_SSE2
+  const HeadLook<kNameLook> look(line);
+  const auto colons = static_cast<std::uint32_t>(look.marks(':'));
+  // The name ends at the first ";" or ":"; one past the look is none.
+  const auto name_end = static_cast<unsigned>(
+      __builtin_ctz(colons | static_cast<std::uint32_t>(look.marks(';')) | (1U << kNameLook)));
+  if (name_end < size && name_end < kNameLook) {
+    return read_marked_head(line, size, look, colons, name_end, head, which);
+  }
+#endif
+  return read_head_bytes(line, size, head, which);
+}
+
+inline bool read_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head,
+                      Heads which) {
 #ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
-    const HeadLook<kNameLook> look(line);
-    const auto colons = static_cast<std::uint32_t>(look.marks(':'));
-    // The name ends at the first ";" or ":"; one past the look is none.
-    const auto name_end = static_cast<unsigned>(
-        __builtin_ctz(colons | static_cast<std::uint32_t>(look.marks(';')) | (1U << kNameLook)));
-    if (name_end < size && name_end < kNameLook) {
-      return read_marked_head(line, size, look, colons, name_end, head, which);
-    }
+    return read_head_in_view(line, size, head, which);
   }
 #else
   static_cast<void>(in_view);
