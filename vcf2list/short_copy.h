@@ -26,20 +26,12 @@ inline void copy_short(char* to, const char* from, std::size_t size) {
 // copy_short for the value of a name, which quoted-printable makes three
 // times as long: up to 64 bytes also without a call.
 inline void copy_value(char* to, const char* from, std::size_t size) {
-  constexpr std::size_t kHalf = 8;
-  constexpr std::size_t kWhole = 16;
   constexpr std::size_t kDouble = 32;
-  if (size >= kHalf && size <= kWhole) {
-    std::memcpy(to, from, kHalf);
-    std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
-  } else if (size > kWhole && size <= kDouble) {
-    std::memcpy(to, from, kWhole);
-    std::memcpy(to + size - kWhole, from + size - kWhole, kWhole);
-  } else if (size > kDouble && size <= 2 * kDouble) {
+  if (size > kDouble && size <= 2 * kDouble) {
     std::memcpy(to, from, kDouble);
     std::memcpy(to + size - kDouble, from + size - kDouble, kDouble);
   } else {
-    std::memcpy(to, from, size);
+    copy_short(to, from, size);
   }
 }
 
