@@ -9,6 +9,7 @@
 #include "plain_number.h"
 #include "short_copy.h"
 #include "text_case.h"
+#include "vector_loads.h"
 
 namespace dialsheet {
 
@@ -87,9 +88,7 @@ bool has_backslash(const char* bytes, std::size_t size) {
   constexpr std::size_t kWhole = 16;
   const __m128i backslashes = _mm_set1_epi8('\\');
   if (size >= kHalf && size <= kWhole) {
-    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - kHalf));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_unpacklo_epi64(first, last), backslashes)) != 0;
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(load_8_and_8(bytes, bytes + size - kHalf), backslashes)) != 0;
   }
   if (size > kWhole && size <= 2 * kWhole) {
     const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(load_16(bytes), backslashes),

@@ -5,7 +5,7 @@
 
 #include "cp1250.h"
 #include "limits.h"
-#include "line_end.h"
+#include "vector_loads.h"
 
 namespace dialsheet {
 
@@ -188,14 +188,13 @@ unsigned stops_of(__m128i bytes) {
 // The stops of the kLookSize bytes at from.
 template <bool kName>
 unsigned look_stops(const char* from) {
-  return stops_of<kName>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+  return stops_of<kName>(load_16(from));
 }
 
 // The stops of the kHalfLook bytes at first, then of those at second.
 template <bool kName>
 unsigned half_look_stops(const char* first, const char* second) {
-  return stops_of<kName>(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second))));
+  return stops_of<kName>(load_8_and_8(first, second));
 }
 #else
 template <bool kName>

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "limits.h"
-#include "line_end.h"
+#include "vector_loads.h"
 
 namespace dialsheet {
 
@@ -39,8 +39,6 @@ inline bool are_number_bytes(__m128i bytes) {
   const __m128i ampersands = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'));
   return _mm_movemask_epi8(_mm_andnot_si128(ampersands, in_range)) == 0xFFFF;
 }
-
-inline __m128i load_16(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
 #endif
 
 // The shortest value looked at: eight bytes, one word or two.
@@ -61,9 +59,7 @@ inline bool is_plain_number(const char* value, std::size_t size) {
   // that numbers just under and of sixteen bytes go the same way.
   constexpr std::size_t kStep = 16;
   if (size <= kStep) {
-    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value));
-    const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(value + size - kStep / 2));
-    return are_number_bytes(_mm_unpacklo_epi64(first, last));
+    return are_number_bytes(load_8_and_8(value, value + size - kStep / 2));
   }
   const std::size_t last = size - kStep;
   for (std::size_t at = 0; at < last; at += kStep) {
