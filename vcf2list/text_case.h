@@ -46,10 +46,40 @@ inline std::uint64_t load_bytes(const char* p, std::size_t n) {
   return word;
 }
 
+// Up to eight bytes of a name (upper case) as the word they load as on a
+// little-endian processor, with the case bit of its letters set, and that
+// case bit alone: a word loaded from a text, with fold set, equals word
+// where the text holds those bytes in any case.
+struct FoldedWord {
+  std::uint64_t word;
+  std::uint64_t fold;
+};
+
+constexpr FoldedWord fold_bytes(const char* upper_name, std::size_t count) {
+  FoldedWord folded{0, 0};
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto c = static_cast<unsigned char>(upper_name[i]);
+    const std::uint64_t case_bit = c >= 'A' && c <= 'Z' ? 0x20U : 0U;
+    folded.word |= (c | case_bit) << (8 * i);
+    folded.fold |= case_bit << (8 * i);
+  }
+  return folded;
+}
+
+constexpr FoldedWord folded_word(const char (&upper_name)[sizeof(std::uint64_t) + 1]) {
+  return fold_bytes(upper_name, sizeof(std::uint64_t));
+}
+
+// Whether the eight bytes at text are those of folded, in any case.
+inline bool is_folded_word(const char* text, FoldedWord folded) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  return (word | folded.fold) == folded.word;
+}
+
 // equals_upper for a name given as a literal, eight bytes at a time (the
-// last word as long as what is left): in each word the case bit of the
-// name's letters is set on both sides, and every other byte compared as it
-// stands. The sizes and the name's words are all known when it is compiled.
+// last word as long as what is left), each compared as a folded word. The
+// sizes and the name's words are all known when it is compiled.
 template <std::size_t N>
 inline bool equals_upper_word(const char* text, std::size_t size, const char (&upper_name)[N]) {
   constexpr std::size_t kWord = sizeof(std::uint64_t);
@@ -59,45 +89,12 @@ inline bool equals_upper_word(const char* text, std::size_t size, const char (&u
   }
   for (std::size_t i = 0; i < kSize; i += kWord) {
     const std::size_t part = kSize - i < kWord ? kSize - i : kWord;
-    std::uint64_t name = 0;
-    std::uint64_t fold = 0;
-    for (std::size_t j = 0; j < part; ++j) {
-      const auto c = static_cast<unsigned char>(upper_name[i + j]);
-      name |= static_cast<std::uint64_t>(c) << (8 * j);
-      fold |= static_cast<std::uint64_t>(c >= 'A' && c <= 'Z' ? 0x20 : 0) << (8 * j);
-    }
-    if ((load_bytes(text + i, part) | fold) != (name | fold)) {
+    const FoldedWord folded = fold_bytes(upper_name + i, part);
+    if ((load_bytes(text + i, part) | folded.fold) != folded.word) {
       return false;
     }
   }
   return true;
-}
-
-// Eight bytes of a name (upper case) as the word they load as on a
-// little-endian processor, with the case bit of its letters set, and that
-// case bit alone: a word loaded from a text, with fold set, equals word
-// where the text holds those bytes in any case.
-struct FoldedWord {
-  std::uint64_t word;
-  std::uint64_t fold;
-};
-
-constexpr FoldedWord folded_word(const char (&upper_name)[sizeof(std::uint64_t) + 1]) {
-  FoldedWord folded{0, 0};
-  for (std::size_t i = 0; i < sizeof(std::uint64_t); ++i) {
-    const auto c = static_cast<unsigned char>(upper_name[i]);
-    const std::uint64_t case_bit = c >= 'A' && c <= 'Z' ? 0x20U : 0U;
-    folded.word |= (c | case_bit) << (8 * i);
-    folded.fold |= case_bit << (8 * i);
-  }
-  return folded;
-}
-
-// Whether the eight bytes at text are those of folded, in any case.
-inline bool is_folded_word(const char* text, FoldedWord folded) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
-  return (word | folded.fold) == folded.word;
 }
 
 // Whether text starts with upper_name in any case.
