@@ -227,46 +227,40 @@ void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
 
 }  // namespace
 
-std::size_t pass_folded_line(const char* window, std::size_t view_end, std::size_t from, std::size_t end,
-                             std::size_t next, std::size_t& size) {
+const char* pass_folded_line(const char* window, const char* view_end, const char* from, const char* end,
+                             const char* next, std::size_t& size) {
   // Joined, such a line would hold the same bytes: its head is read once
   // a colon has come, and it is not held past it.
   PropertyHead head{};
-  if (!read_rare_head(window + from, end - from, view_end - from, head) ||
+  if (!read_rare_head(from, static_cast<std::size_t>(end - from), static_cast<std::size_t>(view_end - from),
+                      head) ||
       head.kind != PropertyKind::kOther || head.quoted_printable) {
-    return 0;
+    return nullptr;
   }
   // Every physical line from next on starts with a fold until the line
   // after them.
-  std::size_t stretch = next - next % kMapStretch;
-  while (view_end - stretch >= kMapStretch) {
-    LineEndBits ends = map_line_ends(window + stretch);
+  const char* stretch = stretch_of(window, next);
+  while (view_end - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
+    LineEndBits ends = map_line_ends(stretch);
     if (next > stretch) {
       ends &= ~LineEndBits{0} << (next - stretch);
     }
     while (ends != 0) {
-      const LineEndBits after_row = ends + (ends & (~ends + 1));
-      if (after_row == 0) {
-        next = stretch + kMapStretch;
-        while (next < view_end && is_line_end(window[next])) {
-          ++next;
-        }
-        if (next == view_end) {
-          return 0;
-        }
-      } else {
-        next = stretch + first_bit(after_row);
+      LineEndBits after_row = 0;
+      next = after_row_of_ends(stretch, ends, view_end, after_row);
+      if (next == nullptr) {
+        return nullptr;
       }
-      if (!is_fold(window[next])) {
+      if (!is_fold(*next)) {
         size = head.value_start;
         return next;
       }
       ends &= after_row;
     }
-    const std::size_t next_stretch = next - next % kMapStretch;
+    const char* const next_stretch = stretch_of(window, next);
     stretch = next_stretch > stretch ? next_stretch : stretch + kMapStretch;
   }
-  return 0;
+  return nullptr;
 }
 
 void open_lines(LineReader& lines, TextReader& input) {

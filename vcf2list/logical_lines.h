@@ -65,14 +65,38 @@ struct LineRun {
 
 inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
+// The start of the stretch that holds at.
+inline const char* stretch_of(const char* window, const char* at) {
+  return at - static_cast<std::size_t>(at - window) % kMapStretch;
+}
+
+// Where the line after the row of line ends (CR LF, blank lines) that
+// starts at the lowest bit of ends, in the stretch at stretch, starts;
+// nullptr when the row reaches the window's end. Adding its lowest bit to
+// the map clears the row and sets the bit of the byte after it, which gives
+// after_row, unless the row goes on to the stretch's end (after_row 0);
+// then the bytes after it are looked at.
+inline const char* after_row_of_ends(const char* stretch, LineEndBits ends, const char* view_end,
+                                     LineEndBits& after_row) {
+  after_row = ends + (ends & (~ends + 1));
+  if (after_row != 0) {
+    return stretch + first_bit(after_row);
+  }
+  const char* next = stretch + kMapStretch;
+  while (next < view_end && is_line_end(*next)) {
+    ++next;
+  }
+  return next == view_end ? nullptr : next;
+}
+
 // A folded line whose first physical line, [from, end), holds the head of a
 // property that does not matter and is not quoted-printable is handed out
 // as its head alone, so its other lines, from the fold at next on, are only
 // passed over. The start of the line after them, and in size the size
-// handed out; 0 when the line is not one of those, or its end is not in
-// the window's mapped stretches.
-std::size_t pass_folded_line(const char* window, std::size_t view_end, std::size_t from, std::size_t end,
-                             std::size_t next, std::size_t& size);
+// handed out; nullptr when the line is not one of those, or its end is not
+// in the window's mapped stretches.
+const char* pass_folded_line(const char* window, const char* view_end, const char* from, const char* end,
+                             const char* next, std::size_t& size);
 
 // Takes the lines that end in the stretch at stretch, whose CRs and LFs
 // are ends: false where the run ends, at a line that is not common. A line
@@ -96,34 +120,19 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
       run.from = from;
       return false;
     }
-    // Adding its lowest bit to the map clears the row of line ends that
-    // starts at end and sets the bit of the byte after them, unless the row
-    // goes on to the stretch's end; then the bytes after it are looked at.
-    LineEndBits after_row = ends + (ends & (~ends + 1));
-    const char* next = nullptr;
-    if (after_row != 0) {
-      next = stretch + first_bit(after_row);
-    } else {
-      next = stretch + kMapStretch;
-      while (next < view_end && is_line_end(*next)) {
-        ++next;
-      }
-      if (next == view_end) {
-        run.from = from;
-        return false;
-      }
+    LineEndBits after_row = 0;
+    const char* next = after_row_of_ends(stretch, ends, view_end, after_row);
+    if (next == nullptr) {
+      run.from = from;
+      return false;
     }
     auto size = static_cast<std::size_t>(end - from);
     if (is_fold(*next)) {
-      const char* const window = run.window;
-      const std::size_t after = pass_folded_line(
-          window, static_cast<std::size_t>(view_end - window), static_cast<std::size_t>(from - window),
-          static_cast<std::size_t>(end - window), static_cast<std::size_t>(next - window), size);
-      if (after == 0) {
+      next = pass_folded_line(run.window, view_end, from, end, next, size);
+      if (next == nullptr) {
         run.from = from;
         return false;
       }
-      next = window + after;
       // The next line may start in a later stretch.
       after_row =
           next - stretch < static_cast<std::ptrdiff_t>(kMapStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
@@ -134,11 +143,6 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
   }
   run.from = from;
   return true;
-}
-
-// The start of the stretch that holds at.
-inline const char* stretch_of(const char* window, const char* at) {
-  return at - static_cast<std::size_t>(at - window) % kMapStretch;
 }
 
 // Hands take the common lines from the window's start on, where they lie:
