@@ -43,25 +43,26 @@ DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const char* line, std::s
   take_value(run, head, line + head.value_start, size - head.value_start);
 }
 
-// Most lines are not properties that matter, and are done with here,
-// inline in the loop over the lines.
-inline void read_property(ImportRun& run, const LogicalLine& line) {
-  PropertyHead head;
-  if (read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter)) {
-    take_value(run, line.data, line.size, head);
-  } else {
-    pass_property(run.cards);
-  }
+// The head of a line handed out where it lies in the window, which the
+// window's slack follows, and of any other line.
+inline bool read_line_head(const WindowLine& line, PropertyHead& head) {
+  return read_head_in_view(line.data, line.size, head, Heads::kThatMatter);
+}
+
+inline bool read_line_head(const LogicalLine& line, PropertyHead& head) {
+  return read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter);
 }
 
 #ifdef DIALSHEET_SSE2
 static_assert(kReadSlack >= kHeadLook, "a look at a line's start stays in the window's slack");
 #endif
 
-// The same for a line in the window, which the window's slack follows.
-inline void read_property(ImportRun& run, const WindowLine& line) {
+// Most lines are not properties that matter, and are done with here,
+// inline in the loop over the lines.
+template <typename Line>
+inline void read_property(ImportRun& run, const Line& line) {
   PropertyHead head;
-  if (read_head_in_view(line.data, line.size, head, Heads::kThatMatter)) {
+  if (read_line_head(line, head)) {
     take_value(run, line.data, line.size, head);
   } else {
     pass_property(run.cards);
