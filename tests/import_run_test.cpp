@@ -78,6 +78,8 @@ TEST(ImportContacts, Lines) {
        "a folded line loses the line end and one space"},
       {card("FN:Ev\r\n\ta\r\nTEL:1\r\n"), "Eva=1\n", "a tab folds too"},
       {card("FN:Ev\r\n\r\n a\r\nTEL:1\r\n"), "Eva=1\n", "a fold after an empty line"},
+      {card("FN:Eva\r\n" + std::string(150, '\n') + "TEL:1\r\n" + std::string(70, '\r') + "TEL:2\r\n"),
+       "Eva=1\nEva=2\n", "rows of empty lines longer than 64 bytes"},
       {card("F\r\n N\r\n ;CHARSET=UTF-\r\n 8:Eva\r\nT\r\n EL:1\r\n"), "Eva=1\n", "folds inside the head"},
       {card("FN:Eva\r\nPHOTO;ENCODING=b:QUJD\r\n REVG\r\n\r\n\tR0g=\r\n TEL:2\r\nTEL:1\r\n"), "Eva=1\n",
        "the folds of a property that does not matter, an empty line and a TEL among them"},

@@ -166,9 +166,12 @@ inline void take_common_lines(LineReader& lines, Take& take) {
     if (!take_stretch(run, stretch, ends, take)) {
       break;
     }
-    // Blank lines may have taken the next line's start past the next stretch.
-    const char* const next_line_stretch = stretch_of(run.window, run.from);
-    stretch = next_line_stretch > stretch ? next_line_stretch : stretch + kMapStretch;
+    // Blank lines and passed folds may have taken the next line's start
+    // past the next stretch.
+    stretch += kMapStretch;
+    if (run.from - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
+      stretch = stretch_of(run.window, run.from);
+    }
   }
   lines.start = static_cast<std::size_t>(run.from - run.window);
 }
