@@ -225,7 +225,17 @@ TEST(ImportContacts, CardName) {
 }
 
 TEST(ImportContacts, Numbers) {
+  std::string twenty_numbers;
+  std::string twenty_entries;
+  for (int i = 1; i <= 20; ++i) {
+    const std::string number = i % 7 == 0 ? std::string(33 + i, '0' + i % 10) : std::to_string(i);
+    twenty_numbers += "TEL:" + number + "\r\n";
+    twenty_entries += "Eva=" + number + "\n";
+  }
   const Case cases[] = {
+      {card("FN:Eva\r\nTEL:1\r\nTEL:" + std::string(33, '2') + "\r\nTEL:3\r\n"),
+       "Eva=1\nEva=" + std::string(33, '2') + "\nEva=3\n", "a long number after a short one"},
+      {card("FN:Eva\r\n" + twenty_numbers), twenty_entries, "long numbers among more than sixteen"},
       {card("FN:Eva\r\nTEL;VALUE=uri;TYPE=cell:tel:+420-777-2\r\nTEL:TEL: 3\r\n"), "Eva=+420-777-2\nEva=3\n",
        "the tel: of a URI goes"},
       {card("FN:Eva\r\nTEL:\r\nTEL:   \r\nTEL:tel:\r\nTEL;VALUE=uri:tel: \r\n"), "",

@@ -134,13 +134,22 @@ std::size_t held_size(const Card& card, std::size_t index, const char* number) {
   return index < kKnownSizes ? card.sizes[index] : std::strlen(number);
 }
 
+// Puts the entries of the card's numbers from the index-th on, which starts
+// at number, into room that the list's writer has for them.
+DIALSHEET_RARE void put_entries(char* room, const Card& card, std::size_t index, const char* number) {
+  for (; index < card.held_count; ++index) {
+    const std::size_t size = held_size(card, index, number);
+    room = put_entry(room, card.name, card.name_size, number, size);
+    number += size + 1;
+  }
+}
+
 void write_held(ImportRun& run, Card& card) {
   if (!card.converted) {
     convert_card_name(run.cards, card);
   }
   const std::size_t count = card.held_count;
   const std::size_t name_size = card.name_size;
-  const char* const name = card.name;
   const char* number = card.numbers;
   TextWriter& list = *run.list;
   // Each number's NUL makes room for the "=" between it and the name.
@@ -148,23 +157,24 @@ void write_held(ImportRun& run, Card& card) {
   if (room == nullptr) {
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t size = held_size(card, i, number);
-      write_entry(run, name, name_size, number, size);
+      write_entry(run, card.name, name_size, number, size);
       number += size + 1;
     }
   } else {
     // Nearly every name and number is copied as a run of kRunRoom bytes:
     // the name has room for them, and so do the numbers and the list where
     // they are not near their ends.
-    const bool runs =
-        name_size <= kRunRoom && card.held <= kHeldNumbers - kRunRoom && kWriteBlock - list.used >= kRunRoom;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t size = held_size(card, i, number);
-      if (runs && size <= kRunRoom) {
-        room = put_entry_of_runs(room, name, name_size, number, size);
-      } else {
-        room = put_entry(room, name, name_size, number, size);
+    std::size_t i = 0;
+    if (name_size <= kRunRoom && count <= kKnownSizes && card.held <= kHeldNumbers - kRunRoom &&
+        kWriteBlock - list.used >= kRunRoom) {
+      for (; i < count && card.sizes[i] <= kRunRoom; ++i) {
+        const std::size_t size = card.sizes[i];
+        room = put_entry_of_runs(room, card.name, name_size, number, size);
+        number += size + 1;
       }
-      number += size + 1;
+    }
+    if (i < count) {
+      put_entries(room, card, i, number);
     }
     count_entries(run, count, name_size);
   }
