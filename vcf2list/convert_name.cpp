@@ -245,9 +245,10 @@ Stops copy_short_text(char* copy, const char* source, std::size_t size) {
 template <bool kName>
 std::size_t convert_short(char* out, const char* source, std::size_t size) {
   // NULs after the text: the byte after a last lead byte is read, and the
-  // copy of a run reads on past its end.
-  char copy[kShortText + kLookSize] = {};
+  // copy of a run reads on past its end, at most kLookSize bytes.
+  char copy[kShortText + kLookSize];
   Stops stops = copy_short_text<kName>(copy, source, size);
+  std::memset(copy + size, 0, kLookSize);
   char* const start = out;
   std::size_t at = 0;
   for (;;) {
