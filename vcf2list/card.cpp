@@ -211,8 +211,7 @@ DIALSHEET_RARE void begin_inner_card(ImportRun& run, bool after_agent) {
 constexpr char kVcard[] = "VCARD";
 
 // Whether the text of a BEGIN's or END's value is the vCard's, in any case.
-DIALSHEET_RARE bool is_vcard_text(ImportRun& run, const PropertyHead& head, const char* value,
-                                  std::size_t size) {
+DIALSHEET_RARE bool is_vcard_text(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   char* const text = run.cards.text;
   const Value decoded = decode_value(head, value, size, run.values);
   return equals_upper(text, property_text(head.kind, decoded.data, decoded.size, text), kVcard);
@@ -220,7 +219,7 @@ DIALSHEET_RARE bool is_vcard_text(ImportRun& run, const PropertyHead& head, cons
 
 // Whether a BEGIN or END is the vCard's; the value is nearly always
 // "VCARD" as it stands, which needs no decoding nor text made of it.
-bool is_vcard(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   if (size == sizeof kVcard - 1 && std::memcmp(value, kVcard, sizeof kVcard - 1) == 0 &&
       !head.quoted_printable && head.charset == Charset::kAsWritten) {
     return true;
@@ -259,7 +258,7 @@ bool make_number(Cards& cards, const Value& value, Value& number) {
 
 // A TEL that is not a plain number held in the card: encoded, one to make,
 // outside any card or one the card has no room for.
-DIALSHEET_RARE void take_other_number(ImportRun& run, const PropertyHead& head, const char* value,
+DIALSHEET_RARE void take_other_number(ImportRun& run, PropertyHead head, const char* value,
                                       std::size_t size) {
   Cards& cards = run.cards;
   const Value decoded = decode_value(head, value, size, run.values);
@@ -280,7 +279,7 @@ DIALSHEET_RARE void take_other_number(ImportRun& run, const PropertyHead& head, 
 
 // Makes a name's value, as the line writes it, the card's name; the copy
 // comes last, as in hold_number.
-void keep_name(Card& card, const PropertyHead& head, const char* value, std::size_t size) {
+void keep_name(Card& card, PropertyHead head, const char* value, std::size_t size) {
   card.name_kind = head.kind;
   card.quoted_printable = head.quoted_printable;
   card.charset = head.charset;
@@ -292,8 +291,8 @@ void keep_name(Card& card, const PropertyHead& head, const char* value, std::siz
 // A name whose first byte, decoded, does not tell whether it has text: the
 // whole value decoded does. Decoding keeps the ASCII bytes that tell, and
 // makes a first byte past ASCII another one.
-DIALSHEET_RARE void offer_name_of_unsure_text(Cards& cards, Card& card, const PropertyHead& head,
-                                              const char* value, std::size_t size) {
+DIALSHEET_RARE void offer_name_of_unsure_text(Cards& cards, Card& card, PropertyHead head, const char* value,
+                                              std::size_t size) {
   const Value decoded = decode_value(head, value, size, cards.name_value);
   if (has_text(head.kind, decoded.data, decoded.size)) {
     keep_name(card, head, value, size);
@@ -302,7 +301,7 @@ DIALSHEET_RARE void offer_name_of_unsure_text(Cards& cards, Card& card, const Pr
 
 // A name whose first byte, as the line writes it, does not tell whether it
 // has text: nearly always a quoted-printable one whose first triplet does.
-DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, const PropertyHead& head, const char* value,
+DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, PropertyHead head, const char* value,
                                    std::size_t size) {
   if (size != 0 && head.quoted_printable && first_triplet_tells_text(value, size)) {
     keep_name(card, head, value, size);
@@ -322,7 +321,7 @@ void start_cards(Cards& cards) {
   }
 }
 
-void take_begin(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+void take_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   const bool after_agent = cards.agent_waits;
   cards.agent_waits = false;
@@ -336,7 +335,7 @@ void take_begin(ImportRun& run, const PropertyHead& head, const char* value, std
   }
 }
 
-void take_end(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
   if (cards.open > 0 && is_vcard(run, head, value, size)) {
@@ -344,7 +343,7 @@ void take_end(ImportRun& run, const PropertyHead& head, const char* value, std::
   }
 }
 
-void take_telephone(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
   if (cards.open > 0 && !head.quoted_printable && head.charset == Charset::kAsWritten &&
@@ -358,7 +357,7 @@ void take_telephone(ImportRun& run, const PropertyHead& head, const char* value,
   take_other_number(run, head, value, size);
 }
 
-void take_name(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
   if (cards.open == 0) {
@@ -376,7 +375,7 @@ void take_name(ImportRun& run, const PropertyHead& head, const char* value, std:
   }
 }
 
-void take_agent(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size) {
+void take_agent(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
   if (cards.open > 0) {

@@ -67,17 +67,14 @@ void start_cards(Cards& cards);
 // The properties that matter, each with its value as the line writes it
 // (size bytes at value). Each is a call of its own that saves few
 // registers: nearly every card takes the same short way through them.
-DIALSHEET_NOINLINE void take_begin(ImportRun& run, const PropertyHead& head, const char* value,
-                                   std::size_t size);
-DIALSHEET_NOINLINE void take_end(ImportRun& run, const PropertyHead& head, const char* value,
-                                 std::size_t size);
-DIALSHEET_NOINLINE void take_telephone(ImportRun& run, const PropertyHead& head, const char* value,
+DIALSHEET_NOINLINE void take_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+DIALSHEET_NOINLINE void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+DIALSHEET_NOINLINE void take_telephone(ImportRun& run, PropertyHead head, const char* value,
                                        std::size_t size);
 // FN, N or ORG, which may give a card its name: decoded only once the card
 // ends, and only if it gives the card's name.
-DIALSHEET_NOINLINE void take_name(ImportRun& run, const PropertyHead& head, const char* value,
-                                  std::size_t size);
-DIALSHEET_RARE void take_agent(ImportRun& run, const PropertyHead& head, const char* value, std::size_t size);
+DIALSHEET_NOINLINE void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+DIALSHEET_RARE void take_agent(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
 
 // A property that does not matter: it still ends an AGENT's hold on the
 // next BEGIN.

@@ -5,7 +5,7 @@
 
 namespace dialsheet {
 
-enum class Charset {
+enum class Charset : unsigned char {
   kAsWritten,  // UTF-8, US-ASCII or a charset not known here: the bytes stay
   kWindows1250,
   kIso8859_2,

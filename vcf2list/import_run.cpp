@@ -8,49 +8,67 @@ namespace dialsheet {
 
 namespace {
 
-// Each property that matters goes on to a call of its own, in place of
-// this one's return.
-DIALSHEET_NOINLINE void take_value(ImportRun& run, const PropertyHead& head, const char* value,
-                                   std::size_t size) {
-  switch (head.kind) {
-    case PropertyKind::kTelephone:
-      take_telephone(run, head, value, size);
-      break;
+// A property of kind kOther, read as any other where a line's head is read
+// whole.
+void take_other(ImportRun& run, PropertyHead /*head*/, const char* /*value*/, std::size_t /*size*/) {
+  pass_property(run.cards);
+}
+
+using TakeProperty = void (*)(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+
+constexpr TakeProperty taker_of(PropertyKind kind) {
+  switch (kind) {
     case PropertyKind::kBegin:
-      take_begin(run, head, value, size);
-      break;
+      return take_begin;
     case PropertyKind::kEnd:
-      take_end(run, head, value, size);
-      break;
+      return take_end;
     case PropertyKind::kFormattedName:
     case PropertyKind::kName:
     case PropertyKind::kOrganization:
-      take_name(run, head, value, size);
-      break;
+      return take_name;
+    case PropertyKind::kTelephone:
+      return take_telephone;
     case PropertyKind::kAgent:
-      take_agent(run, head, value, size);
-      break;
+      return take_agent;
     case PropertyKind::kOther:
-      pass_property(run.cards);
       break;
   }
+  return take_other;
 }
+
+// The function that takes each kind of property, called straight from the
+// loop over the lines.
+constexpr int kKindCount = static_cast<int>(PropertyKind::kAgent) + 1;
+
+struct Takers {
+  TakeProperty of[kKindCount];
+};
+
+constexpr Takers make_takers() {
+  Takers takers{};
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    takers.of[kind] = taker_of(static_cast<PropertyKind>(kind));
+  }
+  return takers;
+}
+
+constexpr Takers kTakers = make_takers();
 
 // The line's value handed on as it lies, so that the line itself can stay
 // in the loop's registers.
 DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const char* line, std::size_t size,
                                         const PropertyHead& head) {
-  take_value(run, head, line + head.value_start, size - head.value_start);
+  kTakers.of[static_cast<int>(head.kind)](run, head, line + head.value_start, size - head.value_start);
 }
 
 // The head of a line handed out where it lies in the window, which the
 // window's slack follows, and of any other line.
-inline bool read_line_head(const WindowLine& line, PropertyHead& head) {
-  return read_head_in_view(line.data, line.size, head, Heads::kThatMatter);
+inline PropertyHead read_line_head(const WindowLine& line) {
+  return read_head_in_view(line.data, line.size, Heads::kThatMatter);
 }
 
-inline bool read_line_head(const LogicalLine& line, PropertyHead& head) {
-  return read_head(line.data, line.size, line.in_view, head, Heads::kThatMatter);
+inline PropertyHead read_line_head(const LogicalLine& line) {
+  return read_head(line.data, line.size, line.in_view, Heads::kThatMatter);
 }
 
 #ifdef DIALSHEET_SSE2
@@ -61,8 +79,8 @@ static_assert(kReadSlack >= kHeadLook, "a look at a line's start stays in the wi
 // inline in the loop over the lines.
 template <typename Line>
 inline void read_property(ImportRun& run, const Line& line) {
-  PropertyHead head;
-  if (read_line_head(line, head)) {
+  const PropertyHead head = read_line_head(line);
+  if (is_property(head)) {
     take_value(run, line.data, line.size, head);
   } else {
     pass_property(run.cards);

@@ -74,20 +74,22 @@ const char* parameter_stop(const char* from, const char* to) {
 
 }  // namespace
 
-bool read_parameters(const char* line, std::size_t size, std::size_t at, PropertyHead& head) {
+PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at, PropertyKind kind) {
+  PropertyHead head{};
+  head.kind = kind;
   while (line[at] == ';') {
     const std::size_t start = ++at;
     std::size_t equals = kNoEquals;
     for (;;) {
       at = static_cast<std::size_t>(parameter_stop(line + at, line + size) - line);
       if (at == size) {
-        return false;
+        return kNoProperty;
       }
       if (line[at] == '"') {
         // A quoted value hides its ";", ":" and "=".
         const void* close = std::memchr(line + at + 1, '"', size - at - 1);
         if (close == nullptr) {
-          return false;
+          return kNoProperty;
         }
         at = static_cast<std::size_t>(static_cast<const char*>(close) - line) + 1;
       } else if (line[at] == '=') {
@@ -100,11 +102,12 @@ bool read_parameters(const char* line, std::size_t size, std::size_t at, Propert
     note_parameter(line + start, at - start, equals == kNoEquals ? at - start : equals, head);
   }
   head.value_start = at + 1;
-  return true;
+  return head;
 }
 
 bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head) {
-  return read_head(line, size, in_view, head);
+  head = read_head(line, size, in_view);
+  return is_property(head);
 }
 
 }  // namespace dialsheet

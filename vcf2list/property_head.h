@@ -15,14 +15,19 @@
 namespace dialsheet {
 
 // Made with {}, a head is that of a property of kind kOther whose value is
-// as it stands; read_head sets every member of the head it reads, so a head
-// made for it alone, on every line, is left unset.
+// as it stands. Small enough to go in two registers, as it goes from the
+// loop over the lines to the functions that take the properties.
 struct PropertyHead {
   PropertyKind kind;
   bool quoted_printable;
   Charset charset;
-  std::size_t value_start;  // just after the colon
+  std::size_t value_start;  // just after the colon; 0 for no property
 };
+
+// What read_head gives for a line that holds no property it reads.
+constexpr PropertyHead kNoProperty{};
+
+inline bool is_property(const PropertyHead& head) { return head.value_start != 0; }
 
 enum class Heads {
   kAll,
@@ -53,15 +58,16 @@ inline bool is_byte(unsigned char byte_class, char c) {
   return (kByteClasses.of[static_cast<unsigned char>(c)] & byte_class) != 0;
 }
 
-// Reads the parameters from the ";" at at on, and the value's start; false
-// when no colon outside a quoted parameter value ends them.
-bool read_parameters(const char* line, std::size_t size, std::size_t at, PropertyHead& head);
+// The head of a property of that kind, its parameters read from the ";" at
+// at on; kNoProperty when no colon outside a quoted parameter value ends
+// them.
+PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at, PropertyKind kind);
 
-// Reads the head at the start of a logical line, byte by byte. False when
-// the line holds no colon outside a quoted parameter value, so no value:
-// then the line is no property (or its head goes on past the bytes given);
-// with kThatMatter also for a property of kind kOther.
-inline bool read_head_bytes(const char* line, std::size_t size, PropertyHead& head, Heads which) {
+// Reads the head at the start of a logical line, byte by byte. kNoProperty
+// when the line holds no colon outside a quoted parameter value, so no
+// value: then the line is no property (or its head goes on past the bytes
+// given); with kThatMatter also for a property of kind kOther.
+inline PropertyHead read_head_bytes(const char* line, std::size_t size, Heads which) {
   // The name ends at the first ";" or ":"; a group before it ends at a dot.
   // Names are made of letters, digits and "-", passed over in a tight loop.
   std::size_t name_start = 0;
@@ -71,7 +77,7 @@ inline bool read_head_bytes(const char* line, std::size_t size, PropertyHead& he
       ++at;
     }
     if (at == size) {
-      return false;
+      return kNoProperty;
     }
     if (line[at] == ';' || line[at] == ':') {
       break;
@@ -83,11 +89,9 @@ inline bool read_head_bytes(const char* line, std::size_t size, PropertyHead& he
   }
   const PropertyKind kind = kind_named(line + name_start, at - name_start);
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
-    return false;
+    return kNoProperty;
   }
-  head = PropertyHead{};
-  head.kind = kind;
-  return read_parameters(line, size, at, head);
+  return read_parameters(line, size, at, kind);
 }
 
 #ifdef DIALSHEET_SSE2
@@ -121,7 +125,7 @@ inline bool is_quoted_printable(const char* text) {
 
 // What note_parameter reads from a parameter without quotes, of which no
 // byte past its end lies before the head's colon: told by its first word.
-inline void note_plain_parameter(const char* text, std::size_t size, PropertyHead& head) {
+DIALSHEET_ALWAYS_INLINE void note_plain_parameter(const char* text, std::size_t size, PropertyHead& head) {
   if (size < kParameterWord) {
     return;
   }
@@ -176,8 +180,8 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
 
 // read_head from the look at the name, which ends at name_end, before the
 // line does; colons are the look's marks of ":".
-inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
-                             std::uint32_t colons, unsigned name_end, PropertyHead& head, Heads which) {
+inline PropertyHead read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
+                                     std::uint32_t colons, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
   // A name with a group before it has a dot, which no name read has.
   if (kind == PropertyKind::kOther) {
@@ -188,13 +192,13 @@ inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<
     }
   }
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
-    return false;
+    return kNoProperty;
   }
-  head = PropertyHead{};
+  PropertyHead head{};
   head.kind = kind;
   if ((colons & (1U << name_end)) != 0) {
     head.value_start = name_end + 1;
-    return true;
+    return head;
   }
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
@@ -202,29 +206,29 @@ inline bool read_marked_head(const char* line, std::size_t size, const HeadLook<
   auto colon = static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
   if (colons != 0 ? colon >= size || (look.marks('"') & ((HeadBits{1} << colon) - 1)) != 0
                   : !find_far_colon(line, size, look, semicolons, colon)) {
-    return read_parameters(line, size, name_end, head);
+    return read_parameters(line, size, name_end, kind);
   }
   semicolons &= (HeadBits{1} << colon) - 1;
   if (may_tell_encoding(line, semicolons)) {
     note_marked_parameters(line, semicolons, colon, head);
   }
   head.value_start = colon + 1;
-  return true;
+  return head;
 }
 
 #endif
 
 // Reads the head at the start of a logical line, of which in_view bytes
-// (at least size) may be read. False when the line holds no colon outside a
-// quoted parameter value, so no value: then the line is no property (or its
-// head goes on past the bytes given); with kThatMatter also for a property
-// of kind kOther. Here, as every line's name is read.
-inline bool read_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head,
-                      Heads which = Heads::kAll);
+// (at least size) may be read. kNoProperty when the line holds no colon
+// outside a quoted parameter value, so no value: then the line is no
+// property (or its head goes on past the bytes given); with kThatMatter also
+// for a property of kind kOther. Here, as every line's name is read.
+inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in_view,
+                              Heads which = Heads::kAll);
 
 // read_head for a line of which kHeadLook bytes may be read, whatever its
 // size.
-inline bool read_head_in_view(const char* line, std::size_t size, PropertyHead& head, Heads which) {
+inline PropertyHead read_head_in_view(const char* line, std::size_t size, Heads which) {
 #ifdef DIALSHEET_SSE2
   const HeadLook<kNameLook> look(line);
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
@@ -232,27 +236,26 @@ inline bool read_head_in_view(const char* line, std::size_t size, PropertyHead& 
   const auto name_end = static_cast<unsigned>(
       __builtin_ctz(colons | static_cast<std::uint32_t>(look.marks(';')) | (1U << kNameLook)));
   if (name_end < size && name_end < kNameLook) {
-    return read_marked_head(line, size, look, colons, name_end, head, which);
+    return read_marked_head(line, size, look, colons, name_end, which);
   }
 #endif
-  return read_head_bytes(line, size, head, which);
+  return read_head_bytes(line, size, which);
 }
 
-inline bool read_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head,
-                      Heads which) {
+inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in_view, Heads which) {
 #ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
-    return read_head_in_view(line, size, head, which);
+    return read_head_in_view(line, size, which);
   }
 #else
   static_cast<void>(in_view);
 #endif
-  return read_head_bytes(line, size, head, which);
+  return read_head_bytes(line, size, which);
 }
 
 // read_head for the lines that are not the common case (joined from
 // several physical lines, or ending in "="): the same, in one place rather
-// than inline in each.
+// than inline in each, and false for no property.
 bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head);
 
 }  // namespace dialsheet

@@ -4,7 +4,7 @@
 namespace dialsheet {
 
 // The properties the importer reads; every other one is kOther.
-enum class PropertyKind {
+enum class PropertyKind : unsigned char {
   kOther,
   kBegin,
   kEnd,
@@ -12,7 +12,7 @@ enum class PropertyKind {
   kName,           // N
   kOrganization,   // ORG
   kTelephone,      // TEL
-  kAgent,
+  kAgent,          // the last: tables of each kind end with it
 };
 
 }  // namespace dialsheet
