@@ -257,6 +257,11 @@ TEST(ImportContacts, Numbers) {
        "Eva=+420 777 123 456, 789 000 111 222 333\nEva=+420 777 123 456 789 000;1\nEva=+420 77;1\n"
        "Eva=+420 777 123 456 \xE9 789 000 111 222 333 444 555 666\n",
        "an escape or a letter past ASCII in the middle or the last bytes of a long number"},
+      {card("FN:Eva\r\nTEL: 1234567\r\nTEL:1234567 \r\nTEL: +420 777 123 45\r\nTEL:+420 777 123 45 \r\n"
+            "TEL: +420 777 123 456 789\r\nTEL:+420 777 123 456 789 000 111 222 333 \r\n"),
+       "Eva=1234567\nEva=1234567\nEva=+420 777 123 45\nEva=+420 777 123 45\nEva=+420 777 123 456 789\n"
+       "Eva=+420 777 123 456 789 000 111 222 333\n",
+       "a space first or last in numbers of eight, sixteen, seventeen and more bytes goes"},
   };
   check(cases);
 }

@@ -32,12 +32,20 @@ inline bool are_number_bytes(const char* bytes) {
 }
 
 #ifdef DIALSHEET_SSE2
-// The same for sixteen bytes.
-inline bool are_number_bytes(__m128i bytes) {
-  const __m128i in_range = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ' - 1)),
-                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-  const __m128i ampersands = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'));
-  return _mm_movemask_epi8(_mm_andnot_si128(ampersands, in_range)) == 0xFFFF;
+// The same for sixteen bytes, each of them also at least the byte of lowest
+// at its place: a value's first and last byte may not be a space.
+inline bool are_number_bytes(__m128i bytes, __m128i lowest) {
+  const __m128i wrong =
+      _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('9')), _mm_cmpgt_epi8(lowest, bytes)),
+                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+  return _mm_movemask_epi8(wrong) == 0;
+}
+
+// The lowest bytes of sixteen allowed: a space, but first and last at the
+// ends of a value.
+inline __m128i lowest_number_bytes(char first, char last) {
+  constexpr char s = ' ';
+  return _mm_setr_epi8(first, s, s, s, s, s, s, s, s, s, s, s, s, s, s, last);
 }
 #endif
 
@@ -49,8 +57,7 @@ static_assert(kShortestPlainNumber % kNumberWordSize == 0, "whole words");
 // unescape, trim, cut short or convert. A shorter value is taken for none;
 // the longer way gives it the same number.
 inline bool is_plain_number(const char* value, std::size_t size) {
-  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
-      value[size - 1] == ' ') {
+  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars)) {
     return false;
   }
 #ifdef DIALSHEET_SSE2
@@ -58,17 +65,24 @@ inline bool is_plain_number(const char* value, std::size_t size) {
   // overlap those before; up to sixteen as its first and last eight, so
   // that numbers just under and of sixteen bytes go the same way.
   constexpr std::size_t kStep = 16;
+  constexpr char kEnd = '!';  // the lowest byte after a space
   if (size <= kStep) {
-    return are_number_bytes(load_8_and_8(value, value + size - kStep / 2));
+    return are_number_bytes(load_8_and_8(value, value + size - kStep / 2), lowest_number_bytes(kEnd, kEnd));
+  }
+  if (!are_number_bytes(load_16(value), lowest_number_bytes(kEnd, ' '))) {
+    return false;
   }
   const std::size_t last = size - kStep;
-  for (std::size_t at = 0; at < last; at += kStep) {
-    if (!are_number_bytes(load_16(value + at))) {
+  for (std::size_t at = kStep; at < last; at += kStep) {
+    if (!are_number_bytes(load_16(value + at), _mm_set1_epi8(' '))) {
       return false;
     }
   }
-  return are_number_bytes(load_16(value + last));
+  return are_number_bytes(load_16(value + last), lowest_number_bytes(' ', kEnd));
 #else
+  if (value[0] == ' ' || value[size - 1] == ' ') {
+    return false;
+  }
   // A word at a time, the last word ending the value even where it
   // overlaps the one before.
   const std::size_t last = size - kNumberWordSize;
