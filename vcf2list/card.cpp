@@ -15,17 +15,12 @@ namespace dialsheet {
 
 namespace {
 
-// How good a source of the card's name a property is: FN before N before
-// ORG; 0 for none.
-constexpr int kNameRanks[] = {0, 0, 0, 3, 2, 1, 0, 0};
-static_assert(sizeof kNameRanks / sizeof kNameRanks[0] == static_cast<int>(PropertyKind::kAgent) + 1,
-              "a rank for every kind");
-static_assert(kNameRanks[static_cast<int>(PropertyKind::kFormattedName)] == 3 &&
-                  kNameRanks[static_cast<int>(PropertyKind::kName)] == 2 &&
-                  kNameRanks[static_cast<int>(PropertyKind::kOrganization)] == 1,
+// The kinds of the properties a card's name comes from compare as sources
+// of it: FN before N before ORG, and any of them before none.
+static_assert(PropertyKind::kFormattedName > PropertyKind::kName &&
+                  PropertyKind::kName > PropertyKind::kOrganization &&
+                  PropertyKind::kOrganization > PropertyKind::kOther,
               "FN before N before ORG");
-
-int name_rank(PropertyKind kind) { return kNameRanks[static_cast<int>(kind)]; }
 
 constexpr bool is_space(char c) { return c == ' ' || c == '\t'; }
 
@@ -77,7 +72,8 @@ bool first_triplet_tells_text(const char* value, std::size_t size) {
 }
 
 // The card that properties go to; there is one when cards.open > 0.
-Card& open_card(Cards& cards) { return cards.levels[cards.open - 1]; }
+// Nearly always the outer one, which is found without a multiplication.
+Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards.levels[cards.open - 1]; }
 
 // Whether size bytes hold a backslash, which starts an escape.
 bool has_backslash(const char* bytes, std::size_t size) {
@@ -221,7 +217,7 @@ DIALSHEET_RARE bool is_vcard_text(ImportRun& run, PropertyHead head, const char*
 // "VCARD" as it stands, which needs no decoding nor text made of it.
 bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   if (size == sizeof kVcard - 1 && std::memcmp(value, kVcard, sizeof kVcard - 1) == 0 &&
-      !head.quoted_printable && head.charset == Charset::kAsWritten) {
+      is_as_written(head)) {
     return true;
   }
   return is_vcard_text(run, head, value, size);
@@ -346,8 +342,7 @@ void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t 
 void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
-  if (cards.open > 0 && !head.quoted_printable && head.charset == Charset::kAsWritten &&
-      is_plain_number(value, size)) {
+  if (cards.open > 0 && is_as_written(head) && is_plain_number(value, size)) {
     Card& card = open_card(cards);
     if (has_room(card, size)) {
       hold_number(card, value, size);
@@ -364,7 +359,7 @@ void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t
     return;
   }
   Card& card = open_card(cards);
-  if (name_rank(head.kind) <= name_rank(card.name_kind)) {
+  if (head.kind <= card.name_kind) {
     return;
   }
   // Nearly always the first byte, a letter, tells that the name has text.

@@ -38,7 +38,7 @@ constexpr TakeProperty taker_of(PropertyKind kind) {
 
 // The function that takes each kind of property, called straight from the
 // loop over the lines.
-constexpr int kKindCount = static_cast<int>(PropertyKind::kAgent) + 1;
+constexpr int kKindCount = static_cast<int>(PropertyKind::kFormattedName) + 1;
 
 struct Takers {
   TakeProperty of[kKindCount];

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "charsets.h"
 #include "head_marks.h"
@@ -28,6 +29,19 @@ struct PropertyHead {
 constexpr PropertyHead kNoProperty{};
 
 inline bool is_property(const PropertyHead& head) { return head.value_start != 0; }
+
+// Whether a head's value is read as it stands: neither quoted-printable nor
+// in a charset of its own. Both bytes are 0 then, and are looked at at once.
+inline bool is_as_written(const PropertyHead& head) {
+  static_assert(offsetof(PropertyHead, charset) == offsetof(PropertyHead, quoted_printable) + 1 &&
+                    sizeof(bool) == 1 && sizeof(Charset) == 1 && static_cast<int>(Charset::kAsWritten) == 0,
+                "the two bytes lie side by side, both 0 for a value as it stands");
+  std::uint16_t bytes = 0;
+  std::memcpy(&bytes,
+              reinterpret_cast<const unsigned char*>(&head) + offsetof(PropertyHead, quoted_printable),
+              sizeof bytes);
+  return bytes == 0;
+}
 
 enum class Heads {
   kAll,

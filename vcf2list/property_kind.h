@@ -3,16 +3,18 @@
 
 namespace dialsheet {
 
-// The properties the importer reads; every other one is kOther.
+// The properties the importer reads; every other one is kOther. Those that
+// may give a card its name come last, from the poorest source of it to the
+// best, so that kinds compare as sources of the name (kOther as none).
 enum class PropertyKind : unsigned char {
   kOther,
   kBegin,
   kEnd,
-  kFormattedName,  // FN
-  kName,           // N
-  kOrganization,   // ORG
   kTelephone,      // TEL
-  kAgent,          // the last: tables of each kind end with it
+  kAgent,          // AGENT
+  kOrganization,   // ORG
+  kName,           // N
+  kFormattedName,  // FN, the last: tables of each kind end with it
 };
 
 }  // namespace dialsheet
