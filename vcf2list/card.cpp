@@ -190,7 +190,7 @@ DIALSHEET_NOINLINE void end_card(ImportRun& run) {
 }
 
 // A BEGIN inside a card.
-DIALSHEET_RARE void begin_inner_card(ImportRun& run, bool after_agent) {
+void begin_inner_card(ImportRun& run, bool after_agent) {
   Cards& cards = run.cards;
   if (after_agent && cards.open == kCardLevels) {
     // An agent inside an agent's card: the inner card's end is missing.
@@ -213,18 +213,24 @@ DIALSHEET_RARE bool is_vcard_text(ImportRun& run, PropertyHead head, const char*
   return equals_upper(text, property_text(head.kind, decoded.data, decoded.size, text), kVcard);
 }
 
-// Whether a BEGIN or END is the vCard's; the value is nearly always
-// "VCARD" as it stands, which needs no decoding nor text made of it.
-bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  if (size == sizeof kVcard - 1 && std::memcmp(value, kVcard, sizeof kVcard - 1) == 0 &&
-      is_as_written(head)) {
-    return true;
+// Whether a BEGIN's or END's value is "VCARD" as it stands, as nearly
+// every one is, which needs no decoding nor text made of it.
+bool is_plain_vcard(PropertyHead head, const char* value, std::size_t size) {
+  constexpr std::size_t kLast = sizeof kVcard - 2;
+  if (size != kLast + 1 || !is_as_written(head)) {
+    return false;
   }
-  return is_vcard_text(run, head, value, size);
+  return std::memcmp(value, kVcard, kLast) == 0 && value[kLast] == kVcard[kLast];
 }
 
-// Whether a number of size bytes fits among those the card holds.
-bool has_room(const Card& card, std::size_t size) { return size + 1 <= kHeldNumbers - card.held; }
+// Whether a BEGIN or END is the vCard's.
+bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
+  return is_plain_vcard(head, value, size) || is_vcard_text(run, head, value, size);
+}
+
+// Whether a number of size bytes (at most kNameSize) fits among those the
+// card holds.
+bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 <= kHeldNumbers; }
 
 // Holds a number that has room. The copy comes last, so that a long one is
 // the call this one ends with.
@@ -306,6 +312,21 @@ DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, PropertyHead head, 
   }
 }
 
+// A BEGIN inside a card, or one whose value is not "VCARD" as it stands.
+DIALSHEET_RARE void take_other_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
+  Cards& cards = run.cards;
+  const bool after_agent = cards.agent_waits;
+  cards.agent_waits = false;
+  if (!is_vcard(run, head, value, size)) {
+    return;
+  }
+  if (cards.open == 0) {
+    open_new_card(cards);
+  } else {
+    begin_inner_card(run, after_agent);
+  }
+}
+
 }  // namespace
 
 void start_cards(Cards& cards) {
@@ -319,15 +340,11 @@ void start_cards(Cards& cards) {
 
 void take_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
-  const bool after_agent = cards.agent_waits;
-  cards.agent_waits = false;
-  if (!is_vcard(run, head, value, size)) {
-    return;
-  }
-  if (cards.open == 0) {
+  if (cards.open == 0 && is_plain_vcard(head, value, size)) {
+    cards.agent_waits = false;
     open_new_card(cards);
   } else {
-    begin_inner_card(run, after_agent);
+    take_other_begin(run, head, value, size);
   }
 }
 
