@@ -25,6 +25,10 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 // end (and masks off what lies beyond the data).
 constexpr std::size_t kReadSlack = 64;
 constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
+// Bytes after a writer's block that are never written out: a copy of a few
+// bytes into room taken from the block may write up to this many past the
+// room's end, to be overwritten by the bytes that follow.
+constexpr std::size_t kWriteSlack = 32;
 
 // Reads from a file, or from memory (for tests and fuzzing).
 struct TextReader {
@@ -90,7 +94,7 @@ struct TextWriter {
   SinkWrite sink = nullptr;
   void* sink_context = nullptr;
   std::FILE* file = nullptr;  // the file close_writer closes; null for other sinks
-  char buffer[kWriteBlock];
+  char buffer[kWriteBlock + kWriteSlack];
   std::size_t used = 0;
   bool failed = false;  // the sink failed; later writes are dropped
   int error = 0;        // errno of the first failed write or close

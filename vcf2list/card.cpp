@@ -158,11 +158,11 @@ void write_held(ImportRun& run, Card& card) {
     }
   } else {
     // Nearly every name and number is copied as a run of kRunRoom bytes:
-    // the name has room for them, and so do the numbers and the list where
-    // they are not near their ends.
+    // the name has room for them, and the slack after the numbers and the
+    // list's block takes what a run copies past their ends.
+    static_assert(kRunRoom <= kNumberSlack && kRunRoom <= kWriteSlack, "runs end in the slack");
     std::size_t i = 0;
-    if (name_size <= kRunRoom && count <= kKnownSizes && card.held <= kHeldNumbers - kRunRoom &&
-        kWriteBlock - list.used >= kRunRoom) {
+    if (name_size <= kRunRoom && count <= kKnownSizes) {
       for (; i < count && card.sizes[i] <= kRunRoom; ++i) {
         const std::size_t size = card.sizes[i];
         room = put_entry_of_runs(room, card.name, name_size, number, size);
