@@ -82,6 +82,10 @@ TEST(ConvertName, Names) {
        "letters of the code page, others, references and = mixed"},
       {"\xC5\x99\xC5(", "\xC5\x99\xC5(", "a lead byte without its trail after a letter"},
       {"Nov\xC3", "Nov\xC3", "a lead byte at the end"},
+      // As lead * 64 + next byte, each pair falls where a letter of the
+      // code page does (U+0159, U+0119).
+      {"\xC5\x99\xC4\xD9", "\xC5\x99\xC4\xD9", "a lead byte followed by another"},
+      {"\xC5\x99\xC5Y", "\xC5\x99\xC5Y", "a lead byte followed by a letter"},
       {std::string("Nov\xC3\xA1k\0\xFF", 8), "Nov\xE1k", "a NUL ends the text"},
       {"", "", "empty"},
   };

@@ -97,12 +97,15 @@ std::size_t copy_plain(char* out, const char* from, const char* to, const char* 
 // The Windows-1250 byte of a letter the code page has, as the two bytes of
 // UTF-8 lead and trail, as nearly every letter of a name is; 0 for any
 // other pair.
-unsigned char letter_byte(unsigned char lead, unsigned char trail) {
-  // With a trail byte (10xxxxxx), a lead byte 110xxxxx gives the code point
-  // as lead * 64 + trail less 0x3080; a lead that is not one, or one of a
-  // code point out of the table, gives a place below or past the table.
-  const unsigned place = (static_cast<unsigned>(lead) << 6) + trail - (0x3080U + kFirstHighCharacter);
-  if ((trail & 0xC0U) != 0x80 || place >= kLetterEnd - kFirstHighCharacter) {
+unsigned char letter_byte(unsigned char lead, char trail) {
+  // A trail byte (10xxxxxx) is below -64 as a signed byte. With one, a lead
+  // byte 110xxxxx gives the code point as lead * 64 + trail less 0x3080; a
+  // lead that is not one, or one of a code point out of the table, gives a
+  // place below or past the table.
+  const auto signed_trail = static_cast<signed char>(trail);
+  const unsigned place = (static_cast<unsigned>(lead) << 6) + static_cast<unsigned>(signed_trail + 256) -
+                         (0x3080U + kFirstHighCharacter);
+  if (signed_trail >= -64 || place >= kLetterEnd - kFirstHighCharacter) {
     return 0;
   }
   return kCp1250Letters.byte[place];
@@ -113,7 +116,7 @@ unsigned char two_byte_letter(const char* source, std::size_t size) {
   if (size < 2) {
     return 0;
   }
-  return letter_byte(static_cast<unsigned char>(source[0]), static_cast<unsigned char>(source[1]));
+  return letter_byte(static_cast<unsigned char>(source[0]), source[1]);
 }
 
 // The bytes of the text one character took and the bytes written for it.
@@ -261,8 +264,7 @@ std::size_t convert_short(char* out, const char* source, std::size_t size) {
     if (stop == size) {
       break;
     }
-    const unsigned char letter =
-        letter_byte(static_cast<unsigned char>(copy[stop]), static_cast<unsigned char>(copy[stop + 1]));
+    const unsigned char letter = letter_byte(static_cast<unsigned char>(copy[stop]), copy[stop + 1]);
     if (letter != 0) {
       *out++ = static_cast<char>(letter);
       at = stop + 2;
