@@ -223,9 +223,12 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
     return read_parameters(line, size, name_end, kind);
   }
   semicolons &= (HeadBits{1} << colon) - 1;
-  if (may_tell_encoding(line, semicolons)) {
-    note_marked_parameters(line, semicolons, colon, head);
+  // Nearly always no parameter tells the encoding: the head is made whole
+  // there, apart from the one the parameters are noted in.
+  if (!may_tell_encoding(line, semicolons)) {
+    return PropertyHead{kind, false, Charset::kAsWritten, colon + 1};
   }
+  note_marked_parameters(line, semicolons, colon, head);
   head.value_start = colon + 1;
   return head;
 }
