@@ -232,8 +232,10 @@ bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t 
 // card holds.
 bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 <= kHeldNumbers; }
 
-// Holds a number that has room. The copy comes last, so that a long one is
-// the call this one ends with.
+// The copy of a number that is not of 8 to 16 bytes, as most are.
+DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
+
+// Holds a number that has room.
 void hold_number(Card& card, const char* number, std::size_t size) {
   const std::size_t held = card.held;
   const std::size_t count = card.held_count;
@@ -244,7 +246,13 @@ void hold_number(Card& card, const char* number, std::size_t size) {
   card.held_count = count + 1;
   char* const at = card.numbers + held;
   at[size] = '\0';
-  copy_short(at, number, size);
+  constexpr std::size_t kHalf = 8;
+  if (size >= kHalf && size <= 2 * kHalf) {
+    std::memcpy(at, number, kHalf);
+    std::memcpy(at + size - kHalf, number + size - kHalf, kHalf);
+  } else {
+    copy_number(at, number, size);
+  }
 }
 
 // The number of a TEL value that is not its own number; false when it gives
