@@ -79,22 +79,36 @@ constexpr std::uint64_t name_word(const char* name) {
   return word;
 }
 
-// The kind of a name of size bytes given as its word in small letters.
+// The first size bytes of a word as the little-endian processors load them.
+constexpr std::uint64_t first_bytes(std::uint64_t word, std::size_t size) {
+  return word & (~std::uint64_t{0} >> (8 * (sizeof word - size)));
+}
+
+// The same bytes moved to the word's top, as a shift clears the others.
+constexpr std::uint64_t first_bytes_on_top(std::uint64_t word, std::size_t size) {
+  return word << (8 * (sizeof word - size));
+}
+
+// The kind of a name of size bytes given as the word its first eight bytes
+// load as, in small letters: the bytes past the name are cleared for each
+// size, as cheaply as its size allows.
 constexpr PropertyKind kind_of_folded(std::uint64_t word, std::size_t size) {
   switch (size) {
     case 1:
-      return word == name_word("N") ? PropertyKind::kName : PropertyKind::kOther;
+      return first_bytes(word, 1) == name_word("N") ? PropertyKind::kName : PropertyKind::kOther;
     case 2:
-      return word == name_word("FN") ? PropertyKind::kFormattedName : PropertyKind::kOther;
+      return first_bytes(word, 2) == name_word("FN") ? PropertyKind::kFormattedName : PropertyKind::kOther;
     case 3:
+      word = first_bytes(word, 3);
       return word == name_word("TEL")   ? PropertyKind::kTelephone
              : word == name_word("END") ? PropertyKind::kEnd
              : word == name_word("ORG") ? PropertyKind::kOrganization
                                         : PropertyKind::kOther;
     case 5:
-      return word == name_word("BEGIN")   ? PropertyKind::kBegin
-             : word == name_word("AGENT") ? PropertyKind::kAgent
-                                          : PropertyKind::kOther;
+      word = first_bytes_on_top(word, 5);
+      return word == first_bytes_on_top(name_word("BEGIN"), 5)   ? PropertyKind::kBegin
+             : word == first_bytes_on_top(name_word("AGENT"), 5) ? PropertyKind::kAgent
+                                                                 : PropertyKind::kOther;
     default:
       return PropertyKind::kOther;
   }
@@ -114,33 +128,19 @@ constexpr bool words_name_every_kind() {
 }
 static_assert(words_name_every_kind(), "kind_of_folded knows every name of kKinds");
 
-// kind_named for a name of 1 to kLongestName bytes of which eight may be
-// read: the case bit set in every byte, the bytes past the name cleared, and
-// the word compared with those of kKinds' names of its size.
-struct NameMasks {
-  std::uint64_t of_size[kLongestName + 1];  // the bytes of a name of that size
-};
-
-constexpr NameMasks make_name_masks() {
-  NameMasks masks{};
-  for (std::size_t size = 1; size <= kLongestName; ++size) {
-    masks.of_size[size] = ~std::uint64_t{0} >> (8 * (sizeof(std::uint64_t) - size));
-  }
-  return masks;
-}
-
-inline constexpr NameMasks kNameMasks = make_name_masks();
-
+// kind_named for a name of which eight bytes may be read: the case bit set
+// in every byte, and the word compared with those of kKinds' names of its
+// size.
 inline PropertyKind kind_of_word(const char* name, std::size_t size) {
   std::uint64_t word = 0;
   std::memcpy(&word, name, sizeof word);
-  return kind_of_folded((word | 0x2020202020202020U) & kNameMasks.of_size[size], size);
+  return kind_of_folded(word | 0x2020202020202020U, size);
 }
 
 // The kind of the property of that name (without its group), of which
 // in_view bytes may be read.
 inline PropertyKind kind_named(const char* name, std::size_t size, std::size_t in_view = 0) {
-  if (in_view >= sizeof(std::uint64_t) && size != 0 && size <= kLongestName) {
+  if (in_view >= sizeof(std::uint64_t)) {
     return kind_of_word(name, size);
   }
   if (size == 0 || size > kLongestName) {
