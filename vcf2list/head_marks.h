@@ -43,6 +43,20 @@ struct HeadLook {
     }
     return bits;
   }
+
+  // The same for the two bytes that differ from each other in their lowest
+  // bit alone, of which low is the even one, such as ":" and ";".
+  HeadBits marks_of_pair(char low) const {
+    const __m128i lowest_bit = _mm_set1_epi8(1);
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(low | 1));
+    HeadBits bits = 0;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+      const __m128i folded = _mm_or_si128(blocks[i], lowest_bit);
+      bits |= HeadBits{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, wanted)))}
+              << (16 * i);
+    }
+    return bits;
+  }
 };
 
 #endif

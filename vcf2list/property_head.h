@@ -193,9 +193,9 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
 }
 
 // read_head from the look at the name, which ends at name_end, before the
-// line does; colons are the look's marks of ":".
+// line does; stops are the look's marks of ":" and ";".
 inline PropertyHead read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
-                                     std::uint32_t colons, unsigned name_end, Heads which) {
+                                     std::uint32_t stops, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
   // A name with a group before it has a dot, which no name read has.
   if (kind == PropertyKind::kOther) {
@@ -210,13 +210,14 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   }
   PropertyHead head{};
   head.kind = kind;
-  if ((colons & (1U << name_end)) != 0) {
+  if (line[name_end] == ':') {
     head.value_start = name_end + 1;
     return head;
   }
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
-  HeadBits semicolons = look.marks(';');
+  const auto colons = static_cast<std::uint32_t>(look.marks(':'));
+  HeadBits semicolons = stops ^ colons;
   auto colon = static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
   if (colons != 0 ? colon >= size || (look.marks('"') & ((HeadBits{1} << colon) - 1)) != 0
                   : !find_far_colon(line, size, look, semicolons, colon)) {
@@ -248,12 +249,11 @@ inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in
 inline PropertyHead read_head_in_view(const char* line, std::size_t size, Heads which) {
 #ifdef DIALSHEET_SSE2
   const HeadLook<kNameLook> look(line);
-  const auto colons = static_cast<std::uint32_t>(look.marks(':'));
   // The name ends at the first ";" or ":"; one past the look is none.
-  const auto name_end = static_cast<unsigned>(
-      __builtin_ctz(colons | static_cast<std::uint32_t>(look.marks(';')) | (1U << kNameLook)));
+  const auto stops = static_cast<std::uint32_t>(look.marks_of_pair(':'));
+  const auto name_end = static_cast<unsigned>(__builtin_ctz(stops | (1U << kNameLook)));
   if (name_end < size && name_end < kNameLook) {
-    return read_marked_head(line, size, look, colons, name_end, which);
+    return read_marked_head(line, size, look, stops, name_end, which);
   }
 #endif
   return read_head_bytes(line, size, which);
