@@ -218,6 +218,8 @@ TEST(ImportContacts, CardName) {
            card("FN:Eva Novakova Dvorakova Svobodova\\, Jr.\r\nTEL:3\r\n"),
        "Eva Nova;ka=1\nEva Novakova Dvor,akova=2\nEva Novakova Dvorakova Svobodova, Jr.=3\n",
        "an escape in the last bytes of an FN, short or long"},
+      {card("FN:;Eva;\r\nTEL:1\r\n") + card("FN:\tEva\\\\\r\nTEL:2\r\n"), ";Eva;=1\nEva\\=2\n",
+       "an FN that starts or ends with a semicolon, a tab or an escape"},
       {"BEGIN:VCARD\nFN:A\nTEL:1\nBEGIN:VCARD\nFN:B\nTEL:2\nEND:VCARD\nBEGIN:VCARD\nFN:C\nTEL:3\n",
        "A=1\nB=2\nC=3\n", "a missing END, and the end of the file"},
   };

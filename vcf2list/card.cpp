@@ -105,8 +105,13 @@ const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
     head.charset = card.charset;
     value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
-  if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 && !is_space(value.data[0]) &&
-      !is_space(value.data[value.size - 1]) && !has_backslash(value.data, value.size)) {
+  // No space to trim at either end, told from the table of first bytes,
+  // which also sends the seldom FN that starts or ends with ";" the longer
+  // way.
+  if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 &&
+      (kFirstBytes.tells[static_cast<unsigned char>(value.data[0])] &
+       kFirstBytes.tells[static_cast<unsigned char>(value.data[value.size - 1])] & kTellsAsWritten) != 0 &&
+      !has_backslash(value.data, value.size)) {
     text_size = value.size;
     return value.data;
   }
