@@ -146,10 +146,15 @@ DIALSHEET_RARE void put_entries(char* room, const Card& card, std::size_t index,
 }
 
 void write_held(ImportRun& run, Card& card) {
+  const std::size_t count = card.held_count;
+  // A card without numbers, as many are, writes nothing: its name is not
+  // converted.
+  if (count == 0) {
+    return;
+  }
   if (!card.converted) {
     convert_card_name(run.cards, card);
   }
-  const std::size_t count = card.held_count;
   const std::size_t name_size = card.name_size;
   const char* number = card.numbers;
   TextWriter& list = *run.list;
