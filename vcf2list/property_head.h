@@ -181,9 +181,8 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
     const HeadBits quotes = block.marks('"') & in_line;
     semicolons |= block.marks(';') << at;
     if (colons != 0) {
-      const auto in_block = static_cast<unsigned>(__builtin_ctzll(colons));
-      colon = at + in_block;
-      return (quotes & ((HeadBits{1} << in_block) - 1)) == 0;
+      colon = at + static_cast<unsigned>(__builtin_ctzll(colons));
+      return (quotes & (colons ^ (colons - 1))) == 0;
     }
     if (quotes != 0) {
       return false;
@@ -218,12 +217,21 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   // nearly always within the look, or within a few blocks more.
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
   HeadBits semicolons = stops ^ colons;
-  auto colon = static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
-  if (colons != 0 ? colon >= size || (look.marks('"') & ((HeadBits{1} << colon) - 1)) != 0
-                  : !find_far_colon(line, size, look, semicolons, colon)) {
-    return read_parameters(line, size, name_end, kind);
+  unsigned colon = 0;
+  if (colons != 0) {
+    // The bits up to the first colon's, which no quote nor semicolon shares.
+    const HeadBits to_colon = colons ^ (colons - 1);
+    colon = static_cast<unsigned>(__builtin_ctz(colons));
+    if (colon >= size || (look.marks('"') & to_colon) != 0) {
+      return read_parameters(line, size, name_end, kind);
+    }
+    semicolons &= to_colon;
+  } else {
+    if (!find_far_colon(line, size, look, semicolons, colon)) {
+      return read_parameters(line, size, name_end, kind);
+    }
+    semicolons &= (HeadBits{1} << colon) - 1;
   }
-  semicolons &= (HeadBits{1} << colon) - 1;
   // Nearly always no parameter tells the encoding: the head is made whole
   // there, apart from the one the parameters are noted in.
   if (!may_tell_encoding(line, semicolons)) {
