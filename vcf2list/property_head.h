@@ -196,9 +196,10 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
 inline PropertyHead read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
                                      std::uint32_t stops, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
-  // A name with a group before it has a dot, which no name read has.
+  // A name with a group before it has a dot, which no name read has, before
+  // its end: the stops' lowest bit and those below it.
   if (kind == PropertyKind::kOther) {
-    const auto dots = static_cast<std::uint32_t>(look.marks('.')) & ((1U << name_end) - 1);
+    const auto dots = static_cast<std::uint32_t>(look.marks('.')) & (stops ^ (stops - 1));
     if (dots != 0) {
       const unsigned name_start = 32U - static_cast<unsigned>(__builtin_clz(dots));
       kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
