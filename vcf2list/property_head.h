@@ -164,11 +164,10 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, HeadBits s
   }
 }
 
-// Finds the colon that ends a head whose first look holds none, and the
-// semicolons before it, whose marks in that look are given: the blocks after
-// the look are marked one by one, each once, up to the colon's. False when
-// no colon lies in the first kHeadLook bytes of the line, or a quote comes
-// before it.
+// Finds the colon that ends a head whose first look holds none, and adds the
+// semicolons before it to those of that look: the blocks after the look are
+// marked one by one, each once, up to the colon's. False when no colon lies
+// in the first kHeadLook bytes of the line, or a quote comes before it.
 inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
                            HeadBits& semicolons, unsigned& colon) {
   if (look.marks('"') != 0) {
@@ -179,14 +178,17 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
     const HeadBits in_line = size - at >= kNameLook ? ~HeadBits{0} : (HeadBits{1} << (size - at)) - 1;
     const HeadBits colons = block.marks(':') & in_line;
     const HeadBits quotes = block.marks('"') & in_line;
-    semicolons |= block.marks(';') << at;
+    const HeadBits block_semicolons = block.marks(';');
     if (colons != 0) {
+      const HeadBits to_colon = colons ^ (colons - 1);
       colon = at + static_cast<unsigned>(__builtin_ctzll(colons));
-      return (quotes & (colons ^ (colons - 1))) == 0;
+      semicolons |= (block_semicolons & to_colon) << at;
+      return (quotes & to_colon) == 0;
     }
     if (quotes != 0) {
       return false;
     }
+    semicolons |= block_semicolons << at;
   }
   return false;
 }
@@ -231,7 +233,6 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
     if (!find_far_colon(line, size, look, semicolons, colon)) {
       return read_parameters(line, size, name_end, kind);
     }
-    semicolons &= (HeadBits{1} << colon) - 1;
   }
   // Nearly always no parameter tells the encoding: the head is made whole
   // there, apart from the one the parameters are noted in.
