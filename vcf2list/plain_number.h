@@ -57,17 +57,19 @@ static_assert(kShortestPlainNumber % kNumberWordSize == 0, "whole words");
 // unescape, trim, cut short or convert. A shorter value is taken for none;
 // the longer way gives it the same number.
 inline bool is_plain_number(const char* value, std::size_t size) {
-  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars)) {
-    return false;
-  }
 #ifdef DIALSHEET_SSE2
   // Sixteen bytes at a time, the last ones ending the value even where they
   // overlap those before; up to sixteen as its first and last eight, so
-  // that numbers just under and of sixteen bytes go the same way.
+  // that numbers just under and of sixteen bytes go the same way, and are
+  // told first.
   constexpr std::size_t kStep = 16;
   constexpr char kEnd = '!';  // the lowest byte after a space
-  if (size <= kStep) {
+  static_assert(kShortestPlainNumber == kStep / 2, "the first and last eight bytes of the shortest");
+  if (size >= kShortestPlainNumber && size <= kStep) {
     return are_number_bytes(load_8_and_8(value, value + size - kStep / 2), lowest_number_bytes(kEnd, kEnd));
+  }
+  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars)) {
+    return false;
   }
   if (!are_number_bytes(load_16(value), lowest_number_bytes(kEnd, ' '))) {
     return false;
@@ -80,7 +82,8 @@ inline bool is_plain_number(const char* value, std::size_t size) {
   }
   return are_number_bytes(load_16(value + last), lowest_number_bytes(' ', kEnd));
 #else
-  if (value[0] == ' ' || value[size - 1] == ' ') {
+  if (size < kShortestPlainNumber || size > static_cast<std::size_t>(kMaxNameChars) || value[0] == ' ' ||
+      value[size - 1] == ' ') {
     return false;
   }
   // A word at a time, the last word ending the value even where it
