@@ -56,6 +56,8 @@ constexpr std::size_t shortest_charset_name() {
   return shortest;
 }
 
+static_assert(shortest_charset_name() == kShortestCharsetName, "the shortest name known");
+
 constexpr std::size_t longest_charset_name() {
   std::size_t longest = 0;
   for (const NamedCharset& known : kCharsets) {

@@ -14,8 +14,9 @@ enum class Charset : unsigned char {
 };
 
 // The charset a CHARSET parameter's value names, compared without regard
-// to case.
+// to case; kAsWritten for a name shorter than kShortestCharsetName.
 Charset charset_named(const char* name, std::size_t size);
+constexpr std::size_t kShortestCharsetName = 10;
 
 // Writes the value in UTF-8 to out, which has room for room bytes, and
 // returns the bytes written; a character that does not fit whole ends the

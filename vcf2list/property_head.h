@@ -219,20 +219,23 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
-  HeadBits semicolons = stops ^ colons;
-  unsigned colon = 0;
   if (colons != 0) {
-    // The bits up to the first colon's, which no quote nor semicolon shares.
+    // The bits up to the first colon's, which no quote shares.
     const HeadBits to_colon = colons ^ (colons - 1);
-    colon = static_cast<unsigned>(__builtin_ctz(colons));
+    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
     if (colon >= size || (look.marks('"') & to_colon) != 0) {
       return read_parameters(line, size, name_end, kind);
     }
-    semicolons &= to_colon;
-  } else {
-    if (!find_far_colon(line, size, look, semicolons, colon)) {
-      return read_parameters(line, size, name_end, kind);
-    }
+    // No parameter that changes how the value is read fits before it.
+    static_assert(sizeof ";QUOTED-PRINTABLE" - 1 >= kNameLook &&
+                      sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kNameLook,
+                  "the parameters that tell an encoding end past the look");
+    return PropertyHead{kind, false, Charset::kAsWritten, colon + 1};
+  }
+  HeadBits semicolons = stops;
+  unsigned colon = 0;
+  if (!find_far_colon(line, size, look, semicolons, colon)) {
+    return read_parameters(line, size, name_end, kind);
   }
   // Nearly always no parameter tells the encoding: the head is made whole
   // there, apart from the one the parameters are noted in.
