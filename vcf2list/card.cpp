@@ -330,6 +330,28 @@ DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, PropertyHead head, 
   }
 }
 
+// FN, N or ORG in the card.
+void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value, std::size_t size) {
+  if (head.kind <= card.name_kind) {
+    return;
+  }
+  // Nearly always the first byte, a letter, tells that the name has text.
+  if (size == 0 || !first_byte_tells_text(value[0], head.quoted_printable)) {
+    offer_name(cards, card, head, value, size);
+  } else {
+    keep_name(card, head, value, size);
+  }
+}
+
+// FN, N or ORG outside any card or in an agent's card.
+DIALSHEET_RARE void take_other_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
+  Cards& cards = run.cards;
+  cards.agent_waits = false;
+  if (cards.open > 0) {
+    take_name_in(cards, open_card(cards), head, value, size);
+  }
+}
+
 // A BEGIN inside a card, or one whose value is not "VCARD" as it stands.
 DIALSHEET_RARE void take_other_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
@@ -377,8 +399,9 @@ void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t 
 void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
   cards.agent_waits = false;
-  if (cards.open > 0 && is_as_written(head) && is_plain_number(value, size)) {
-    Card& card = open_card(cards);
+  // Nearly always in a card that is no agent's.
+  if (cards.open == 1 && is_as_written(head) && is_plain_number(value, size)) {
+    Card& card = cards.levels[0];
     if (has_room(card, size)) {
       hold_number(card, value, size);
       return;
@@ -389,20 +412,13 @@ void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::s
 
 void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
   Cards& cards = run.cards;
+  // Nearly always in a card that is no agent's.
+  if (cards.open != 1) {
+    take_other_name(run, head, value, size);
+    return;
+  }
   cards.agent_waits = false;
-  if (cards.open == 0) {
-    return;
-  }
-  Card& card = open_card(cards);
-  if (head.kind <= card.name_kind) {
-    return;
-  }
-  // Nearly always the first byte, a letter, tells that the name has text.
-  if (size == 0 || !first_byte_tells_text(value[0], head.quoted_printable)) {
-    offer_name(cards, card, head, value, size);
-  } else {
-    keep_name(card, head, value, size);
-  }
+  take_name_in(cards, cards.levels[0], head, value, size);
 }
 
 void take_agent(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
