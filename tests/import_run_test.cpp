@@ -366,6 +366,20 @@ TEST(ImportContacts, Utf16) {
   check(cases);
 }
 
+// Enough cards for the UTF-8 made of them to fill the reader's window
+// several times over.
+TEST(ImportContacts, Utf16OfManyWindows) {
+  std::u16string text;
+  std::string want;
+  for (int i = 0; i < 4000; ++i) {
+    const std::string number = std::to_string(i);
+    text += u"BEGIN:VCARD\r\nFN:Ji\u0159\u00ed\r\nTEL:" + std::u16string(number.begin(), number.end()) +
+            u"\r\nEND:VCARD\r\n";
+    want += "Ji\xF8\xED=" + number + "\n";
+  }
+  EXPECT_EQ(imported(utf16(text, false)), want);
+}
+
 TEST(ImportContacts, ReadsEndingAnywhereChangeNothing) {
   // Card-like lines mixed with folds, soft breaks, CRs, NULs and long runs,
   // so that line ends and heads fall on every kind of read boundary.

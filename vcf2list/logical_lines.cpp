@@ -39,7 +39,7 @@ bool fill_utf16(LineReader& lines) {
     }
     const Utf16Step step = utf16_to_utf8(reinterpret_cast<const unsigned char*>(input.buffer + input.start),
                                          input.end - input.start, lines.big_endian, input.source_done,
-                                         lines.utf8 + lines.end, sizeof lines.utf8 - lines.end);
+                                         lines.utf8 + lines.end, kReadBlock - lines.end);
     input.start += step.read;
     lines.end += step.written;
     if (step.read == 0) {
@@ -48,7 +48,10 @@ bool fill_utf16(LineReader& lines) {
   }
 }
 
-bool fill(LineReader& lines) { return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines); }
+bool fill(LineReader& lines) {
+  lines.mapped = false;
+  return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines);
+}
 
 // Skips a UTF-8 byte order mark, or switches to UTF-16 at a UTF-16 one.
 void read_mark(LineReader& lines) {
@@ -67,6 +70,7 @@ void read_mark(LineReader& lines) {
     lines.window = lines.utf8;
     lines.start = 0;
     lines.end = 0;
+    lines.mapped = false;
   }
 }
 
@@ -271,6 +275,13 @@ void open_lines(LineReader& lines, TextReader& input) {
   lines.window = input.buffer;
   lines.start = input.start;
   lines.end = input.end;
+  lines.map_width = widest_map();
+  lines.mapped = false;
+}
+
+void map_window(LineReader& lines) {
+  map_stretches(lines.window, lines.end / kMapStretch, lines.ends, lines.map_width);
+  lines.mapped = true;
 }
 
 bool read_line(LineReader& lines, LogicalLine& line) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "line_end.h"
+#include "line_map.h"
 #include "text_file.h"
 
 namespace dialsheet {
@@ -45,12 +46,21 @@ struct LineReader {
   // own buffer, or for UTF-16 input the UTF-8 made of it.
   char* window = nullptr;
   std::size_t start = 0;
-  std::size_t end = 0;
+  std::size_t end = 0;  // at most kReadBlock
+  // Where kMapAhead, the window's line ends are mapped once it has been
+  // filled, a word for each whole stretch from its start; else each
+  // stretch is mapped as the lines come to it.
+  MapWidth map_width = MapWidth::k16;
+  bool mapped = false;
+  LineEndBits ends[kReadBlock / kMapStretch];
   char utf8[kReadBlock + kReadSlack];
   char held[kLineRoom];  // a line joined from several physical lines
 };
 
 void open_lines(LineReader& lines, TextReader& input);
+
+// Maps the window's line ends ahead.
+void map_window(LineReader& lines);
 
 // The next logical line, however it lies: false at the end of the input.
 bool read_line(LineReader& lines, LogicalLine& line);
@@ -153,13 +163,18 @@ inline void take_common_lines(LineReader& lines, Take& take) {
   if (!lines.started) {
     return;
   }
+  if (kMapAhead && !lines.mapped) {
+    map_window(lines);
+  }
   LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start};
   while (run.from < run.view_end && is_line_end(*run.from)) {
     ++run.from;
   }
   const char* stretch = stretch_of(run.window, run.from);
-  while (run.view_end - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
-    LineEndBits ends = map_line_ends(stretch);
+  const LineEndBits* const map_end = lines.ends + lines.end / kMapStretch;
+  const LineEndBits* map = lines.ends + static_cast<std::size_t>(stretch - run.window) / kMapStretch;
+  while (map < map_end) {
+    LineEndBits ends = kMapAhead ? *map : map_line_ends(stretch);
     if (run.from > stretch) {
       ends &= ~LineEndBits{0} << (run.from - stretch);
     }
@@ -169,8 +184,10 @@ inline void take_common_lines(LineReader& lines, Take& take) {
     // Blank lines and passed folds may have taken the next line's start
     // past the next stretch.
     stretch += kMapStretch;
+    ++map;
     if (run.from - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
       stretch = stretch_of(run.window, run.from);
+      map = lines.ends + static_cast<std::size_t>(stretch - run.window) / kMapStretch;
     }
   }
   lines.start = static_cast<std::size_t>(run.from - run.window);
