@@ -24,7 +24,9 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 // bytes from a point of the block on may take in up to this many past its
 // end (and masks off what lies beyond the data).
 constexpr std::size_t kReadSlack = 64;
-constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
+// Written out in larger blocks than read: a file system takes fewer, larger
+// writes of a new file for less.
+constexpr std::size_t kWriteBlock = std::size_t{1} << 18;
 // Bytes after a writer's block that are never written out: a copy of a few
 // bytes into room taken from the block may write up to this many past the
 // room's end, to be overwritten by the bytes that follow.

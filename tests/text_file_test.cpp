@@ -129,13 +129,16 @@ TEST(TextWriter, HandsTheSinkWholeBlocks) {
   static TextWriter writer;
   TakingSink sink{4 * kWriteBlock, {}, 0};
   open_writer(writer, take_while_room, &sink);
-  for (int i = 0; i < 3000; ++i) {
-    write_literal(writer, "Jan Nov\xE1k=+420 777 123 456");
+  constexpr char kEntry[] = "Jan Nov\xE1k=+420 777 123 456";
+  // A block and a half of entries.
+  const std::size_t count = kWriteBlock * 3 / 2 / (sizeof kEntry - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    write_literal(writer, kEntry);
   }
   EXPECT_EQ(sink.calls, 1) << "only full blocks go out before the close";
   EXPECT_TRUE(close_writer(writer));
   EXPECT_EQ(sink.calls, 2);
-  EXPECT_EQ(sink.taken.size(), 3000 * std::string("Jan Nov\xE1k=+420 777 123 456").size());
+  EXPECT_EQ(sink.taken.size(), count * (sizeof kEntry - 1));
 }
 
 TEST(TextWriter, AFailedSinkDropsLaterWritesAndIsReported) {
