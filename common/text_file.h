@@ -19,7 +19,9 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr char kLineEnd[] = "\n";
 #endif
 
-constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+// Read in blocks that stay in a processor's second-level cache while the
+// lines are cut from them.
+constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 // Bytes after a reader's block that are never read into: a look at the
 // bytes from a point of the block on may take in up to this many past its
 // end (and masks off what lies beyond the data).

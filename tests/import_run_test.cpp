@@ -371,7 +371,7 @@ TEST(ImportContacts, Utf16) {
 TEST(ImportContacts, Utf16OfManyWindows) {
   std::u16string text;
   std::string want;
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; text.size() < 3 * kReadBlock; ++i) {
     const std::string number = std::to_string(i);
     text += u"BEGIN:VCARD\r\nFN:Ji\u0159\u00ed\r\nTEL:" + std::u16string(number.begin(), number.end()) +
             u"\r\nEND:VCARD\r\n";
