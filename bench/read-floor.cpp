@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{1} << 16;  // vcf2list's read block
+constexpr std::size_t kBlock = std::size_t{1} << 17;  // vcf2list's read block
 char block[kBlock];
 
 }  // namespace
