@@ -258,8 +258,7 @@ void hold_number(Card& card, const char* number, std::size_t size) {
   at[size] = '\0';
   constexpr std::size_t kHalf = 8;
   if (size >= kHalf && size <= 2 * kHalf) {
-    std::memcpy(at, number, kHalf);
-    std::memcpy(at + size - kHalf, number + size - kHalf, kHalf);
+    copy_halves<kHalf>(at, number, size);
   } else {
     copy_number(at, number, size);
   }

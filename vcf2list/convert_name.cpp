@@ -5,6 +5,7 @@
 
 #include "cp1250.h"
 #include "limits.h"
+#include "short_copy.h"
 #include "vector_loads.h"
 
 namespace dialsheet {
@@ -226,13 +227,11 @@ template <bool kName>
 Stops copy_short_text(char* copy, const char* source, std::size_t size) {
   Stops stops = 0;
   if (size >= kLookSize) {
-    std::memcpy(copy, source, kLookSize);
-    std::memcpy(copy + size - kLookSize, source + size - kLookSize, kLookSize);
+    copy_halves<kLookSize>(copy, source, size);
     stops = look_stops<kName>(source) | Stops{look_stops<kName>(source + size - kLookSize)}
                                             << (size - kLookSize);
   } else if (size >= kHalfLook) {
-    std::memcpy(copy, source, kHalfLook);
-    std::memcpy(copy + size - kHalfLook, source + size - kHalfLook, kHalfLook);
+    copy_halves<kHalfLook>(copy, source, size);
     const unsigned both = half_look_stops<kName>(source, source + size - kHalfLook);
     stops = (both & ((1U << kHalfLook) - 1)) | Stops{both >> kHalfLook} << (size - kHalfLook);
   } else {

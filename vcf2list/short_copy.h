@@ -7,17 +7,23 @@
 
 namespace dialsheet {
 
+// A copy of kHalf to 2 * kHalf bytes, as its first and its last kHalf,
+// which overlap: two moves of a register each, whatever the size between.
+template <std::size_t kHalf>
+inline void copy_halves(char* to, const char* from, std::size_t size) {
+  std::memcpy(to, from, kHalf);
+  std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
+}
+
 // memcpy, with the sizes of nearly every name and number copied without a
 // call: as the first and the last eight or sixteen bytes, which overlap.
 inline void copy_short(char* to, const char* from, std::size_t size) {
   constexpr std::size_t kHalf = 8;
   constexpr std::size_t kWhole = 16;
   if (size >= kHalf && size <= kWhole) {
-    std::memcpy(to, from, kHalf);
-    std::memcpy(to + size - kHalf, from + size - kHalf, kHalf);
+    copy_halves<kHalf>(to, from, size);
   } else if (size > kWhole && size <= 2 * kWhole) {
-    std::memcpy(to, from, kWhole);
-    std::memcpy(to + size - kWhole, from + size - kWhole, kWhole);
+    copy_halves<kWhole>(to, from, size);
   } else {
     std::memcpy(to, from, size);
   }
@@ -28,8 +34,7 @@ inline void copy_short(char* to, const char* from, std::size_t size) {
 inline void copy_value(char* to, const char* from, std::size_t size) {
   constexpr std::size_t kDouble = 32;
   if (size > kDouble && size <= 2 * kDouble) {
-    std::memcpy(to, from, kDouble);
-    std::memcpy(to + size - kDouble, from + size - kDouble, kDouble);
+    copy_halves<kDouble>(to, from, size);
   } else {
     copy_short(to, from, size);
   }
