@@ -275,8 +275,9 @@ bool make_number(Cards& cards, const Value& value, Value& number) {
   return true;
 }
 
-// A TEL that is not a plain number held in the card: encoded, one to make,
-// outside any card or one the card has no room for.
+// A TEL that is not a plain number held in the outer card: encoded, one to
+// make, outside any card, in an agent's card or one the card has no room
+// for.
 DIALSHEET_RARE void take_other_number(ImportRun& run, PropertyHead head, const char* value,
                                       std::size_t size) {
   Cards& cards = run.cards;
@@ -297,7 +298,7 @@ DIALSHEET_RARE void take_other_number(ImportRun& run, PropertyHead head, const c
 }
 
 // Makes a name's value, as the line writes it, the card's name; the copy
-// comes last, as in hold_number.
+// comes last, so that a long one is the call this one ends with.
 void keep_name(Card& card, PropertyHead head, const char* value, std::size_t size) {
   card.name_kind = head.kind;
   card.quoted_printable = head.quoted_printable;

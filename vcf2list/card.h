@@ -22,7 +22,9 @@ constexpr std::size_t kHeldNumbers = std::size_t{1} << 16;
 static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card");
 static_assert(kNameSize <= UINT16_MAX, "two bytes hold the size of a number");
 
-// Bytes after the numbers a card holds that are never held in.
+// Bytes after the numbers a card holds, never held in: writing a card's
+// entries copies a run of up to this many bytes from each number on, past
+// the end of the last.
 constexpr std::size_t kNumberSlack = 32;
 
 // The sizes of the first numbers a card holds, so that writing them needs
@@ -50,8 +52,6 @@ struct Card {
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
   std::uint16_t sizes[kKnownSizes];
-  // Slack after the numbers, never held in: writing a card's entries reads
-  // a few dozen bytes from each number on, past the end of the last.
   char numbers[kHeldNumbers + kNumberSlack];
 };
 

@@ -15,9 +15,10 @@
 
 namespace dialsheet {
 
-// Made with {}, a head is that of a property of kind kOther whose value is
-// as it stands. Small enough to go in two registers, as it goes from the
-// loop over the lines to the functions that take the properties.
+// Made with {}, a head is kNoProperty: no value start, kind kOther and a
+// value as it stands, which read_parameters then notes its parameters in.
+// Small enough to go in two registers, as it goes from the loop over the
+// lines to the functions that take the properties.
 struct PropertyHead {
   PropertyKind kind;
   bool quoted_printable;
