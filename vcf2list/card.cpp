@@ -226,11 +226,8 @@ DIALSHEET_RARE bool is_vcard_text(ImportRun& run, PropertyHead head, const char*
 // Whether a BEGIN's or END's value is "VCARD" as it stands, as nearly
 // every one is, which needs no decoding nor text made of it.
 bool is_plain_vcard(PropertyHead head, const char* value, std::size_t size) {
-  constexpr std::size_t kLast = sizeof kVcard - 2;
-  if (size != kLast + 1 || !is_as_written(head)) {
-    return false;
-  }
-  return std::memcmp(value, kVcard, kLast) == 0 && value[kLast] == kVcard[kLast];
+  return size == sizeof kVcard - 1 && is_as_written(head) &&
+         std::memcmp(value, kVcard, sizeof kVcard - 1) == 0;
 }
 
 // Whether a BEGIN or END is the vCard's.
