@@ -70,18 +70,4 @@ inline int hex_pair(const char* in) {
          kHexDigits.value[static_cast<unsigned char>(in[1])];
 }
 
-// The first byte undo_quoted_printable makes of a value of size bytes (at
-// least one): from its first bytes alone.
-inline char first_unquoted_byte(const char* in, std::size_t size) {
-  if (in[0] != '=' || size < 3) {
-    return in[0];
-  }
-  const int pair = hex_pair(in + 1);
-  if (pair < 0) {
-    return in[0];
-  }
-  // A line end, CR LF as one, is a space.
-  return pair == '\r' || pair == '\n' ? ' ' : static_cast<char>(pair);
-}
-
 }  // namespace dialsheet
