@@ -335,6 +335,32 @@ TEST(ImportContacts, CardThatDoesNotFitItsBuffer) {
   }
 }
 
+// A list of many blocks. First a block's worth of 16-byte entries, the last
+// ending at the block's end and its number's run reaching 30 bytes past it;
+// then names and numbers just under, of and just over the runs a card's
+// entries are copied as, so that entries end at every place of a block.
+TEST(ImportContacts, ListOfManyBlocks) {
+  const std::string name(13, 'n');
+  std::string vcards;
+  std::string want;
+  for (std::size_t i = 0; i < kWriteBlock / 16; ++i) {
+    vcards += card("FN:" + name + "\r\nTEL:1\r\n");
+    want += name + "=1\n";
+  }
+  for (int i = 0; i < 9000; ++i) {
+    const std::string name_of_card(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
+    std::string lines = name_of_card.empty() ? "" : "FN:" + name_of_card + "\r\n";
+    for (int n = 0; n <= i % 3; ++n) {
+      const std::string number = std::to_string(i) + std::string(static_cast<std::size_t>(4 + (i + n) % 31),
+                                                                 static_cast<char>('0' + n));
+      lines += "TEL:" + number + "\r\n";
+      want += name_of_card + "=" + number + "\n";
+    }
+    vcards += card(lines);
+  }
+  EXPECT_EQ(imported(vcards), want);
+}
+
 TEST(ImportContacts, CountsEntriesAndEmptyNames) {
   const Imported run = import_in_memory(card("FN:Eva\r\nTEL:1\r\nTEL:2\r\n") + card("TEL:3\r\n") + "TEL:4\n");
   EXPECT_EQ(run.entries, 4);
