@@ -31,6 +31,11 @@ constexpr PropertyHead kNoProperty{};
 
 inline bool is_property(const PropertyHead& head) { return head.value_start != 0; }
 
+// The head of a property whose value is read as it stands.
+constexpr PropertyHead head_as_written(PropertyKind kind, std::size_t value_start) {
+  return PropertyHead{kind, false, Charset::kAsWritten, value_start};
+}
+
 // Whether a head's value is read as it stands: neither quoted-printable nor
 // in a charset of its own. Both bytes are 0 then, and are looked at at once.
 inline bool is_as_written(const PropertyHead& head) {
@@ -211,11 +216,8 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
     return kNoProperty;
   }
-  PropertyHead head{};
-  head.kind = kind;
   if (line[name_end] == ':') {
-    head.value_start = name_end + 1;
-    return head;
+    return head_as_written(kind, name_end + 1);
   }
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
@@ -231,7 +233,7 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
     static_assert(sizeof ";QUOTED-PRINTABLE" - 1 >= kNameLook &&
                       sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kNameLook,
                   "the parameters that tell an encoding end past the look");
-    return PropertyHead{kind, false, Charset::kAsWritten, colon + 1};
+    return head_as_written(kind, colon + 1);
   }
   HeadBits semicolons = stops;
   unsigned colon = 0;
@@ -241,10 +243,10 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   // Nearly always no parameter tells the encoding: the head is made whole
   // there, apart from the one the parameters are noted in.
   if (!may_tell_encoding(line, semicolons)) {
-    return PropertyHead{kind, false, Charset::kAsWritten, colon + 1};
+    return head_as_written(kind, colon + 1);
   }
+  PropertyHead head = head_as_written(kind, colon + 1);
   note_marked_parameters(line, semicolons, colon, head);
-  head.value_start = colon + 1;
   return head;
 }
 
