@@ -36,10 +36,11 @@ constexpr TakeProperty taker_of(PropertyKind kind) {
   return take_other;
 }
 
-// The function that takes each kind of property, called straight from the
-// loop over the lines.
+// FN is the last kind.
 constexpr int kKindCount = static_cast<int>(PropertyKind::kFormattedName) + 1;
 
+// The function that takes each kind of property, called straight from the
+// loop over the lines.
 struct Takers {
   TakeProperty of[kKindCount];
 };
