@@ -239,7 +239,9 @@ bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t 
 // card holds.
 bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 <= kHeldNumbers; }
 
-// The copy of a number that is not of 8 to 16 bytes, as most are.
+// The copy of a number of other than 8 to 16 bytes, the size of most: a
+// cold call, so that the TEL taker hold_number is inlined in keeps its
+// registers.
 DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
 
 // Holds a number that has room.
