@@ -231,8 +231,10 @@ void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
 
 }  // namespace
 
-const char* pass_folded_line(const char* window, const char* view_end, const char* from, const char* end,
-                             const char* next, std::size_t& size) {
+const char* pass_folded_line(const LineRun& run, const char* from, const char* end, const char* next,
+                             std::size_t& size) {
+  const char* const window = run.window;
+  const char* const view_end = run.view_end;
   // Joined, such a line would hold the same bytes: its head is read once
   // a colon has come, and it is not held past it.
   PropertyHead head{};
@@ -245,7 +247,7 @@ const char* pass_folded_line(const char* window, const char* view_end, const cha
   // after them.
   const char* stretch = stretch_of(window, next);
   while (view_end - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
-    LineEndBits ends = map_line_ends(stretch);
+    LineEndBits ends = stretch_ends(run, stretch);
     if (next > stretch) {
       ends &= ~LineEndBits{0} << (next - stretch);
     }

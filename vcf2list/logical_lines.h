@@ -69,9 +69,17 @@ bool read_line(LineReader& lines, LogicalLine& line);
 // Pointers rather than offsets: fewer values for the loop to keep.
 struct LineRun {
   const char* window;
-  const char* view_end;  // the window's end
-  const char* from;      // where the next line starts
+  const char* view_end;    // the window's end
+  const char* from;        // where the next line starts
+  const LineEndBits* map;  // the window's map, where kMapAhead
 };
+
+// The line ends of the stretch at stretch, from the run's map where the
+// window was mapped ahead.
+inline LineEndBits stretch_ends(const LineRun& run, const char* stretch) {
+  return kMapAhead ? run.map[static_cast<std::size_t>(stretch - run.window) / kMapStretch]
+                   : map_line_ends(stretch);
+}
 
 inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
@@ -105,8 +113,8 @@ inline const char* after_row_of_ends(const char* stretch, LineEndBits ends, cons
 // passed over. The start of the line after them, and in size the size
 // handed out; nullptr when the line is not one of those, or its end is not
 // in the window's mapped stretches.
-const char* pass_folded_line(const char* window, const char* view_end, const char* from, const char* end,
-                             const char* next, std::size_t& size);
+const char* pass_folded_line(const LineRun& run, const char* from, const char* end, const char* next,
+                             std::size_t& size);
 
 // Takes the lines that end in the stretch at stretch, whose CRs and LFs
 // are ends: false where the run ends, at a line that is not common. A line
@@ -138,7 +146,7 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
     }
     auto size = static_cast<std::size_t>(end - from);
     if (is_fold(*next)) {
-      next = pass_folded_line(run.window, view_end, from, end, next, size);
+      next = pass_folded_line(run, from, end, next, size);
       if (next == nullptr) {
         run.from = from;
         return false;
@@ -166,7 +174,7 @@ inline void take_common_lines(LineReader& lines, Take& take) {
   if (kMapAhead && !lines.mapped) {
     map_window(lines);
   }
-  LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start};
+  LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start, lines.ends};
   while (run.from < run.view_end && is_line_end(*run.from)) {
     ++run.from;
   }
