@@ -226,6 +226,23 @@ TEST(ImportContacts, CardName) {
   check(cases);
 }
 
+// Names of every size up to past the longest taken in pieces, with an
+// escape at each place: a piece misplaced, or the end of one, loses it or
+// a byte beside it.
+TEST(ImportContacts, EscapeAtEachPlaceOfNamesOfEachSize) {
+  for (std::size_t size = 2; size <= 40; ++size) {
+    for (std::size_t at = 0; at + 2 <= size; ++at) {
+      SCOPED_TRACE(testing::Message() << size << " bytes, the escape at " << at);
+      const std::string before(at, 'a');
+      const std::string after(size - at - 2, 'z');
+      EXPECT_EQ(imported(card("FN:" + before + "\\," + after + "\r\nTEL:1\r\n")),
+                before + "," + after + "=1\n");
+      EXPECT_EQ(imported(card("N:" + before + "\\;" + after + "\r\nTEL:1\r\n")),
+                before + ";" + after + "=1\n");
+    }
+  }
+}
+
 TEST(ImportContacts, Numbers) {
   std::string twenty_numbers;
   std::string twenty_entries;

@@ -78,18 +78,13 @@ Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards
 // Whether size bytes hold a backslash, which starts an escape.
 bool has_backslash(const char* bytes, std::size_t size) {
 #ifdef DIALSHEET_SSE2
-  // Nearly every name looked at whole, as its first and last eight bytes or
-  // sixteen, which overlap.
-  constexpr std::size_t kHalf = 8;
-  constexpr std::size_t kWhole = 16;
-  const __m128i backslashes = _mm_set1_epi8('\\');
-  if (size >= kHalf && size <= kWhole) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(load_8_and_8(bytes, bytes + size - kHalf), backslashes)) != 0;
-  }
-  if (size > kWhole && size <= 2 * kWhole) {
-    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(load_16(bytes), backslashes),
-                                       _mm_cmpeq_epi8(load_16(bytes + size - kWhole), backslashes));
-    return _mm_movemask_epi8(found) != 0;
+  if (fits_eights(size)) {
+    const Eights eights = eights_of(size);
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    const __m128i front = load_8_and_8(bytes, bytes + eights.places[1]);
+    const __m128i back = load_8_and_8(bytes + eights.places[2], bytes + eights.places[3]);
+    return _mm_movemask_epi8(
+               _mm_or_si128(_mm_cmpeq_epi8(front, backslashes), _mm_cmpeq_epi8(back, backslashes))) != 0;
   }
 #endif
   return std::memchr(bytes, '\\', size) != nullptr;

@@ -159,7 +159,6 @@ constexpr std::size_t kNotUtf8 = SIZE_MAX;
 // between them are then copied kLookSize bytes at a time from the copy, and
 // no step waits on the one before to find where the next stop is.
 constexpr std::size_t kLookSize = 16;
-constexpr std::size_t kHalfLook = kLookSize / 2;
 constexpr std::size_t kShortText = 2 * kLookSize;
 using Stops = std::uint64_t;
 static_assert(kShortText < 8 * sizeof(Stops), "a bit for each byte of a short text and one for its end");
@@ -189,15 +188,9 @@ unsigned stops_of(__m128i bytes) {
   return static_cast<unsigned>(_mm_movemask_epi8(stops));
 }
 
-// The stops of the kLookSize bytes at from.
+// The stops of the kEight bytes at first, then of those at second.
 template <bool kName>
-unsigned look_stops(const char* from) {
-  return stops_of<kName>(load_16(from));
-}
-
-// The stops of the kHalfLook bytes at first, then of those at second.
-template <bool kName>
-unsigned half_look_stops(const char* first, const char* second) {
+unsigned stops_of_two_eights(const char* first, const char* second) {
   return stops_of<kName>(load_8_and_8(first, second));
 }
 #else
@@ -211,29 +204,30 @@ unsigned byte_stops(const char* from, std::size_t size) {
 }
 
 template <bool kName>
-unsigned look_stops(const char* from) {
-  return byte_stops<kName>(from, kLookSize);
-}
-
-template <bool kName>
-unsigned half_look_stops(const char* first, const char* second) {
-  return byte_stops<kName>(first, kHalfLook) | byte_stops<kName>(second, kHalfLook) << kHalfLook;
+unsigned stops_of_two_eights(const char* first, const char* second) {
+  return byte_stops<kName>(first, kEight) | byte_stops<kName>(second, kEight) << kEight;
 }
 #endif
 
-// Copies the text (1 to kShortText bytes) to the front of copy, as two
-// pieces that overlap, and returns its stops with a bit for its end.
+// The stops of two pieces of eight bytes, from stops_of_two_eights, at the
+// places of the text where they lie.
+inline Stops stops_at(unsigned two_eights, std::size_t first, std::size_t second) {
+  constexpr unsigned kOneEight = (1U << kEight) - 1;
+  return Stops{two_eights & kOneEight} << first | Stops{two_eights >> kEight} << second;
+}
+
+// Copies the text (1 to kShortText bytes) to the front of copy and returns
+// its stops with a bit for its end.
 template <bool kName>
 Stops copy_short_text(char* copy, const char* source, std::size_t size) {
+  static_assert(kShortText == kEightsCount * kEight, "a short text of eight bytes or more fits eights");
   Stops stops = 0;
-  if (size >= kLookSize) {
-    copy_halves<kLookSize>(copy, source, size);
-    stops = look_stops<kName>(source) | Stops{look_stops<kName>(source + size - kLookSize)}
-                                            << (size - kLookSize);
-  } else if (size >= kHalfLook) {
-    copy_halves<kHalfLook>(copy, source, size);
-    const unsigned both = half_look_stops<kName>(source, source + size - kHalfLook);
-    stops = (both & ((1U << kHalfLook) - 1)) | Stops{both >> kHalfLook} << (size - kHalfLook);
+  if (size >= kEight) {
+    copy_eights(copy, source, size);
+    const Eights eights = eights_of(size);
+    const std::size_t* const at = eights.places;
+    stops = stops_at(stops_of_two_eights<kName>(source + at[0], source + at[1]), at[0], at[1]) |
+            stops_at(stops_of_two_eights<kName>(source + at[2], source + at[3]), at[2], at[3]);
   } else {
     for (std::size_t at = 0; at < size; ++at) {
       copy[at] = source[at];

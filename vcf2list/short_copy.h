@@ -29,11 +29,39 @@ inline void copy_short(char* to, const char* from, std::size_t size) {
   }
 }
 
+// A text of 8 to 32 bytes, as nearly every name is, taken as four pieces
+// of eight bytes at places none past its last eight: 0, 8, 16 and size - 8,
+// the pieces a shorter text needs fewer of falling on bytes another one
+// takes. Copied and looked at so, a name takes the same steps whatever its
+// size, which differs from card to card and would send a branch on it the
+// wrong way often.
+constexpr std::size_t kEight = 8;
+constexpr std::size_t kEightsCount = 4;
+
+struct Eights {
+  std::size_t places[kEightsCount];
+};
+
+inline bool fits_eights(std::size_t size) { return size - kEight <= (kEightsCount - 1) * kEight; }
+
+inline Eights eights_of(std::size_t size) {
+  const std::size_t last = size - kEight;
+  return {{0, last < kEight ? last : kEight, last < 2 * kEight ? last : 2 * kEight, last}};
+}
+
+inline void copy_eights(char* to, const char* from, std::size_t size) {
+  for (const std::size_t place : eights_of(size).places) {
+    std::memcpy(to + place, from + place, kEight);
+  }
+}
+
 // copy_short for the value of a name, which quoted-printable makes three
 // times as long: up to 64 bytes also without a call.
 inline void copy_value(char* to, const char* from, std::size_t size) {
   constexpr std::size_t kDouble = 32;
-  if (size > kDouble && size <= 2 * kDouble) {
+  if (fits_eights(size)) {
+    copy_eights(to, from, size);
+  } else if (size > kDouble && size <= 2 * kDouble) {
     copy_halves<kDouble>(to, from, size);
   } else {
     copy_short(to, from, size);
