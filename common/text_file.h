@@ -29,10 +29,10 @@ constexpr std::size_t kReadSlack = 64;
 // Written out in larger blocks than read: a file system takes fewer, larger
 // writes of a new file for less.
 constexpr std::size_t kWriteBlock = std::size_t{1} << 18;
-// Bytes after a writer's block that are never written out: a copy of a few
+// Bytes after a writer's block that are never written out: copies of a few
 // bytes into room taken from the block may write up to this many past the
 // room's end, to be overwritten by the bytes that follow.
-constexpr std::size_t kWriteSlack = 32;
+constexpr std::size_t kWriteSlack = 128;
 
 // Reads from a file, or from memory (for tests and fuzzing).
 struct TextReader {

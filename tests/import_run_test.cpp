@@ -352,17 +352,21 @@ TEST(ImportContacts, CardThatDoesNotFitItsBuffer) {
   }
 }
 
-// A list of many blocks. First a block's worth of 16-byte entries, the last
-// ending at the block's end and its number's run reaching 30 bytes past it;
-// then names and numbers just under, of and just over the runs a card's
-// entries are copied as, so that entries end at every place of a block.
+// A list of many blocks. First a block's worth of 16-byte entries, then one
+// of 32-byte ones, each block's last entry ending at its end, with the
+// copies of a card's entries reaching past it, those of its number's run
+// and of the entries the card lacks; then names and numbers just under, of
+// and just over the runs a card's entries are copied as, so that entries
+// end at every place of a block.
 TEST(ImportContacts, ListOfManyBlocks) {
-  const std::string name(13, 'n');
   std::string vcards;
   std::string want;
-  for (std::size_t i = 0; i < kWriteBlock / 16; ++i) {
-    vcards += card("FN:" + name + "\r\nTEL:1\r\n");
-    want += name + "=1\n";
+  for (const std::size_t entry_size : {16, 32}) {
+    const std::string name(entry_size - 3, 'n');
+    for (std::size_t i = 0; i < kWriteBlock / entry_size; ++i) {
+      vcards += card("FN:" + name + "\r\nTEL:1\r\n");
+      want += name + "=1\n";
+    }
   }
   for (int i = 0; i < 9000; ++i) {
     const std::string name_of_card(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));

@@ -167,6 +167,21 @@ void write_held(ImportRun& run, Card& card) {
     // list's block takes what a run copies past their ends.
     static_assert(kRunRoom <= kNumberSlack && kRunRoom <= kWriteSlack, "runs end in the slack");
     std::size_t i = 0;
+    if (name_size <= kRunRoom && count <= kEntriesAhead &&
+        (card.sizes[0] | card.sizes[1] | card.sizes[2]) < kRunRoom) {
+      // The entries of numbers the card lacks have no number, and go after
+      // the others, into the slack: the last of them starts two shorter
+      // entries past the room's end.
+      static_assert(kEntriesAhead == 3, "three sizes are looked at");
+      static_assert((kEntriesAhead - 2) * (kRunRoom + 2) + 2 * kRunRoom + 1 <= kWriteSlack,
+                    "the entries a card lacks end in the slack");
+      for (std::size_t ahead = 0; ahead < kEntriesAhead; ++ahead) {
+        const std::size_t size = card.sizes[ahead];
+        room = put_entry_of_runs(room, card.name, name_size, number, size);
+        number += size + 1;
+      }
+      i = count;
+    }
     if (name_size <= kRunRoom && count <= kKnownSizes) {
       for (; i < count && card.sizes[i] <= kRunRoom; ++i) {
         const std::size_t size = card.sizes[i];
@@ -181,6 +196,7 @@ void write_held(ImportRun& run, Card& card) {
   }
   card.held = 0;
   card.held_count = 0;
+  std::memset(card.sizes, 0, sizeof card.sizes[0] * kEntriesAhead);
 }
 
 void open_new_card(Cards& cards) {
@@ -369,6 +385,7 @@ void start_cards(Cards& cards) {
   for (Card& card : cards.levels) {
     card.held = 0;
     card.held_count = 0;
+    std::memset(card.sizes, 0, sizeof card.sizes);
   }
 }
 

@@ -31,6 +31,11 @@ constexpr std::size_t kNumberSlack = 32;
 // no search for their ends; few cards hold more.
 constexpr std::size_t kKnownSizes = 16;
 
+// The entries a card's end writes in the same steps however many of them
+// the card has, up to this many: as many as nearly every card has. Their
+// sizes past the card's count are 0.
+constexpr std::size_t kEntriesAhead = 3;
+
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
 
@@ -51,7 +56,7 @@ struct Card {
   // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
-  std::uint16_t sizes[kKnownSizes];
+  std::uint16_t sizes[kKnownSizes];  // 0 past held_count, of the first kEntriesAhead
   char numbers[kHeldNumbers + kNumberSlack];
 };
 
