@@ -169,12 +169,13 @@ void write_held(ImportRun& run, Card& card) {
     std::size_t i = 0;
     if (name_size <= kRunRoom && count <= kEntriesAhead &&
         (card.sizes[0] | card.sizes[1] | card.sizes[2]) < kRunRoom) {
-      // The entries of numbers the card lacks have no number, and go after
-      // the others, into the slack: the last of them starts two shorter
-      // entries past the room's end.
+      // A number the card lacks has no bytes: its entry, the name, "=" and
+      // a line end, goes after the others into the list's slack, where the
+      // next entries overwrite it. A card of one number leaves two such
+      // entries; the runs of the second reach the furthest.
       static_assert(kEntriesAhead == 3, "three sizes are looked at");
-      static_assert((kEntriesAhead - 2) * (kRunRoom + 2) + 2 * kRunRoom + 1 <= kWriteSlack,
-                    "the entries a card lacks end in the slack");
+      static_assert((kEntriesAhead - 2) * (kRunRoom + 2) + kRunRoom + 1 + kRunRoom <= kWriteSlack,
+                    "the entries of the numbers a card lacks end in the slack");
       for (std::size_t ahead = 0; ahead < kEntriesAhead; ++ahead) {
         const std::size_t size = card.sizes[ahead];
         room = put_entry_of_runs(room, card.name, name_size, number, size);

@@ -56,7 +56,7 @@ struct Card {
   // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
-  std::uint16_t sizes[kKnownSizes];  // 0 past held_count, of the first kEntriesAhead
+  std::uint16_t sizes[kKnownSizes];  // the first kEntriesAhead 0 past held_count
   char numbers[kHeldNumbers + kNumberSlack];
 };
 
