@@ -82,12 +82,22 @@ while IFS= read -r -d '' file; do
     fail "the page does not end with </body></html>"
 
   if [ -n "$windows" ]; then
-    win=$(mktemp -d "$scratch/windows-XXXXXX")
-    cp "$file" "$win/Import.vcf"
-    status=$(run_in "$win" wine "$windows/vcf2list.exe")
-    [ "$status" -eq 0 ] || fail "vcf2list.exe exited with $status"
-    status=$(run_in "$win" wine "$windows/list2html.exe")
-    [ "$status" -eq 0 ] || fail "list2html.exe exited with $status"
+    # wine itself now and then loses its server on a busy machine, and says
+    # so ("wine client error: ..."): the road is then taken again, at most
+    # twice. A program that fails prints no such line, and fails.
+    for attempt in 1 2 3; do
+      win=$(mktemp -d "$scratch/windows-XXXXXX")
+      cp "$file" "$win/Import.vcf"
+      vcf2list_status=$(run_in "$win" wine "$windows/vcf2list.exe")
+      list2html_status=$(run_in "$win" wine "$windows/list2html.exe")
+      if [ "$attempt" -eq 3 ] || ! grep -q -e '^wine client error' -e '^wineserver: ' "$win.out"; then
+        break
+      fi
+      echo "note $file: wine lost its server, run again"
+      rm -rf "$win" "$win.out"
+    done
+    [ "$vcf2list_status" -eq 0 ] || fail "vcf2list.exe exited with $vcf2list_status"
+    [ "$list2html_status" -eq 0 ] || fail "list2html.exe exited with $list2html_status"
     cmp -s "$win.out" "$folder.out" || fail "under wine the programs printed: $(head -c 200 "$win.out")"
     for name in DialSheet.txt DialSheet.html; do
       if [ ! -f "$win/$name" ]; then
