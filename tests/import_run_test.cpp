@@ -141,6 +141,32 @@ TEST(ImportContacts, ParametersOfHeadsOfEveryLength) {
   }
 }
 
+// The same with groups of every length before the names: the parameters
+// then start further into the line. Bytes after the card, as in a real
+// export, let its heads be looked at where they lie.
+TEST(ImportContacts, ParametersOfGroupedHeadsOfEveryLength) {
+  const std::string after = "X-AFTER:" + std::string(64, 'a') + "\r\n";
+  for (std::size_t group_size = 1; group_size < 20; ++group_size) {
+    const std::string group = std::string(group_size, 'g') + ".";
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+      SCOPED_TRACE(testing::Message() << group << " " << pad);
+      const std::string x = ";X-" + std::string(pad, 'a');
+      EXPECT_EQ(imported(card(group + "FN" + x + ";ENCODING=QUOTED-PRINTABLE:=41\r\n" + group + "TEL" + x +
+                              ":1\r\n") +
+                         after),
+                "A=1\n");
+      EXPECT_EQ(imported(card(group + "FN" + x + ";CHARSET=ISO-8859-2:\xA9\r\n" + group + "TEL" + x +
+                              "=\"b:c\":1\r\n") +
+                         after),
+                "\x8A=1\n");
+      EXPECT_EQ(imported(card("FN:A\r\n" + group + "TEL" + x + "=\"b:c:d\";TYPE=CELL:1\r\n" + group +
+                              "X-TEL" + x + ":2\r\n") +
+                         after),
+                "A=1\n");
+    }
+  }
+}
+
 TEST(ImportContacts, Values) {
   const Case cases[] = {
       {card("FN:\xC5\xA0imek\\, Petr\r\nTEL:1\r\n"), "\x8Aimek, Petr=1\n", "an escaped comma"},

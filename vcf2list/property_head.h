@@ -211,6 +211,17 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
     if (dots != 0) {
       const unsigned name_start = 32U - static_cast<unsigned>(__builtin_clz(dots));
       kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
+      if (kind != PropertyKind::kOther && line[name_end] != ':') {
+        // Its parameters, looked at from the name on, as those of a name
+        // without a group are from the line's start.
+        const HeadLook<kNameLook> after_group(line + name_start);
+        const auto colons = static_cast<std::uint32_t>(after_group.marks(':'));
+        const HeadBits to_colon = colons ^ (colons - 1);
+        const unsigned colon = name_start + static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
+        if (colons != 0 && colon < size && (after_group.marks('"') & to_colon) == 0) {
+          return head_as_written(kind, colon + 1);
+        }
+      }
     }
   }
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
