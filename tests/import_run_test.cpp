@@ -124,20 +124,28 @@ TEST(ImportContacts, Properties) {
 
 // The heads' colon at every place of the first blocks and past them, with
 // the parameters that tell the value's encoding before and after the others.
+// Each case as the file's end, and followed by more bytes as in an export:
+// a head is read byte by byte near the end of the input, else from looks at
+// the line where it lies.
 TEST(ImportContacts, ParametersOfHeadsOfEveryLength) {
-  for (std::size_t pad = 0; pad < 80; ++pad) {
-    SCOPED_TRACE(pad);
-    const std::string x = ";X-" + std::string(pad, 'a');
-    EXPECT_EQ(imported(card("FN;QUOTED-PRINTABLE" + x + ":=41\r\nTEL" + x + ":1\r\n")), "A=1\n");
-    EXPECT_EQ(imported(card("FN" + x + ";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n")), "A=1\n");
-    EXPECT_EQ(imported(card("FN" + x + "=\"b:c\";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n")), "A=1\n");
-    EXPECT_EQ(imported(card("FN" + x + ";CHARSET=ISO-8859-2:\xA9\r\nTEL:1\r\n")), "\x8A=1\n");
-    // An empty charset undoes the one before it.
-    EXPECT_EQ(imported(card("FN;CHARSET=ISO-8859-2" + x + ";CHARSET=:\xA9\r\nTEL:1\r\n")), "\xA9=1\n");
-    // Names that only nearly match, by a byte that differs in the case bit alone.
-    EXPECT_EQ(
-        imported(card("FN" + x + ";ENCODING\x1DQUOTED-PRINTABLE;CHARSET\x1DISO-8859-2:=41\xA9\r\nTEL:1\r\n")),
-        "&#61;41\xA9=1\n");
+  for (const std::string& after : {std::string(), "X-AFTER:" + std::string(64, 'a') + "\r\n"}) {
+    for (std::size_t pad = 0; pad < 80; ++pad) {
+      SCOPED_TRACE(testing::Message() << pad << (after.empty() ? " at the end" : " with bytes after"));
+      const std::string x = ";X-" + std::string(pad, 'a');
+      EXPECT_EQ(imported(card("FN;QUOTED-PRINTABLE" + x + ":=41\r\nTEL" + x + ":1\r\n") + after), "A=1\n");
+      EXPECT_EQ(imported(card("FN" + x + ";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n") + after), "A=1\n");
+      EXPECT_EQ(imported(card("FN" + x + "=\"b:c\";ENCODING=QUOTED-PRINTABLE:=41\r\nTEL:1\r\n") + after),
+                "A=1\n");
+      EXPECT_EQ(imported(card("FN" + x + ";CHARSET=ISO-8859-2:\xA9\r\nTEL:1\r\n") + after), "\x8A=1\n");
+      // An empty charset undoes the one before it.
+      EXPECT_EQ(imported(card("FN;CHARSET=ISO-8859-2" + x + ";CHARSET=:\xA9\r\nTEL:1\r\n") + after),
+                "\xA9=1\n");
+      // Names that only nearly match, by a byte that differs in the case bit alone.
+      EXPECT_EQ(imported(card("FN" + x +
+                              ";ENCODING\x1DQUOTED-PRINTABLE;CHARSET\x1DISO-8859-2:=41\xA9\r\nTEL:1\r\n") +
+                         after),
+                "&#61;41\xA9=1\n");
+    }
   }
 }
 
