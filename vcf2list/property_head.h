@@ -213,7 +213,8 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
       kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
       if (kind != PropertyKind::kOther && line[name_end] != ':') {
         // Its parameters, looked at from the name on, as those of a name
-        // without a group are from the line's start.
+        // without a group are from the line's start: no parameter that
+        // tells an encoding fits before a colon in that look either.
         const HeadLook<kNameLook> after_group(line + name_start);
         const auto colons = static_cast<std::uint32_t>(after_group.marks(':'));
         const HeadBits to_colon = colons ^ (colons - 1);
