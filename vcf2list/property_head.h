@@ -199,6 +199,22 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
   return false;
 }
 
+// Where in the line the first colon of the look at line + at lies, when it
+// ends a head whose parameters the look holds: before the line's end, with
+// no quote before it. 0 otherwise, a colon there being past the line or
+// after a quote, or none.
+inline unsigned colon_ending_look(const HeadLook<kNameLook>& look, unsigned at, std::size_t size) {
+  // No parameter that changes how the value is read fits before it.
+  static_assert(sizeof ";QUOTED-PRINTABLE" - 1 >= kNameLook &&
+                    sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kNameLook,
+                "the parameters that tell an encoding end past the look");
+  const auto colons = static_cast<std::uint32_t>(look.marks(':'));
+  // The bits up to the first colon's, which no quote shares.
+  const HeadBits to_colon = colons ^ (colons - 1);
+  const unsigned colon = at + static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
+  return colons != 0 && colon < size && (look.marks('"') & to_colon) == 0 ? colon : 0;
+}
+
 // read_head from the look at the name, which ends at name_end, before the
 // line does; stops are the look's marks of ":" and ";".
 inline PropertyHead read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
@@ -213,13 +229,9 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
       kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
       if (kind != PropertyKind::kOther && line[name_end] != ':') {
         // Its parameters, looked at from the name on, as those of a name
-        // without a group are from the line's start: no parameter that
-        // tells an encoding fits before a colon in that look either.
-        const HeadLook<kNameLook> after_group(line + name_start);
-        const auto colons = static_cast<std::uint32_t>(after_group.marks(':'));
-        const HeadBits to_colon = colons ^ (colons - 1);
-        const unsigned colon = name_start + static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
-        if (colons != 0 && colon < size && (after_group.marks('"') & to_colon) == 0) {
+        // without a group are from the line's start.
+        const unsigned colon = colon_ending_look(HeadLook<kNameLook>(line + name_start), name_start, size);
+        if (colon != 0) {
           return head_as_written(kind, colon + 1);
         }
       }
@@ -233,19 +245,12 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   }
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
-  const auto colons = static_cast<std::uint32_t>(look.marks(':'));
-  if (colons != 0) {
-    // The bits up to the first colon's, which no quote shares.
-    const HeadBits to_colon = colons ^ (colons - 1);
-    const auto colon = static_cast<unsigned>(__builtin_ctz(colons));
-    if (colon >= size || (look.marks('"') & to_colon) != 0) {
-      return read_parameters(line, size, name_end, kind);
-    }
-    // No parameter that changes how the value is read fits before it.
-    static_assert(sizeof ";QUOTED-PRINTABLE" - 1 >= kNameLook &&
-                      sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kNameLook,
-                  "the parameters that tell an encoding end past the look");
-    return head_as_written(kind, colon + 1);
+  const unsigned near_colon = colon_ending_look(look, 0, size);
+  if (near_colon != 0) {
+    return head_as_written(kind, near_colon + 1);
+  }
+  if (look.marks(':') != 0) {
+    return read_parameters(line, size, name_end, kind);
   }
   HeadBits semicolons = stops;
   unsigned colon = 0;
