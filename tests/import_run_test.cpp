@@ -27,6 +27,11 @@ std::string encoded(const std::string& text) {
   return triplets;
 }
 
+// A line that does not matter, after a case as more of an export would
+// follow it: the lines before it are then read where they lie, not as the
+// input's last bytes.
+const std::string kLineAfter = "X-AFTER:" + std::string(64, 'a') + "\r\n";
+
 struct Case {
   std::string vcard;
   std::string want;
@@ -60,8 +65,7 @@ void check(const Case (&cases)[N]) {
     if (can_pad(c.vcard)) {
       for (std::size_t offset = 0; offset < 64; ++offset) {
         SCOPED_TRACE(offset);
-        const std::string after = "X-AFTER:" + std::string(64, 'a') + "\r\n";
-        EXPECT_EQ(imported("X-BEFORE:" + std::string(offset, 'b') + "\r\n" + c.vcard + after), c.want);
+        EXPECT_EQ(imported("X-BEFORE:" + std::string(offset, 'b') + "\r\n" + c.vcard + kLineAfter), c.want);
       }
     }
   }
@@ -128,7 +132,7 @@ TEST(ImportContacts, Properties) {
 // a head is read byte by byte near the end of the input, else from looks at
 // the line where it lies.
 TEST(ImportContacts, ParametersOfHeadsOfEveryLength) {
-  for (const std::string& after : {std::string(), "X-AFTER:" + std::string(64, 'a') + "\r\n"}) {
+  for (const std::string& after : {std::string(), kLineAfter}) {
     for (std::size_t pad = 0; pad < 80; ++pad) {
       SCOPED_TRACE(testing::Message() << pad << (after.empty() ? " at the end" : " with bytes after"));
       const std::string x = ";X-" + std::string(pad, 'a');
@@ -153,7 +157,6 @@ TEST(ImportContacts, ParametersOfHeadsOfEveryLength) {
 // then start further into the line. Bytes after the card, as in a real
 // export, let its heads be looked at where they lie.
 TEST(ImportContacts, ParametersOfGroupedHeadsOfEveryLength) {
-  const std::string after = "X-AFTER:" + std::string(64, 'a') + "\r\n";
   for (std::size_t group_size = 1; group_size < 20; ++group_size) {
     const std::string group = std::string(group_size, 'g') + ".";
     for (std::size_t pad = 0; pad < 40; ++pad) {
@@ -161,15 +164,15 @@ TEST(ImportContacts, ParametersOfGroupedHeadsOfEveryLength) {
       const std::string x = ";X-" + std::string(pad, 'a');
       EXPECT_EQ(imported(card(group + "FN" + x + ";ENCODING=QUOTED-PRINTABLE:=41\r\n" + group + "TEL" + x +
                               ":1\r\n") +
-                         after),
+                         kLineAfter),
                 "A=1\n");
       EXPECT_EQ(imported(card(group + "FN" + x + ";CHARSET=ISO-8859-2:\xA9\r\n" + group + "TEL" + x +
                               "=\"b:c\":1\r\n") +
-                         after),
+                         kLineAfter),
                 "\x8A=1\n");
       EXPECT_EQ(imported(card("FN:A\r\n" + group + "TEL" + x + "=\"b:c:d\";TYPE=CELL:1\r\n" + group +
                               "X-TEL" + x + ":2\r\n") +
-                         after),
+                         kLineAfter),
                 "A=1\n");
     }
   }

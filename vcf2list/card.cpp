@@ -182,8 +182,7 @@ void write_held(ImportRun& run, Card& card) {
         number += size + 1;
       }
       i = count;
-    }
-    if (name_size <= kRunRoom && count <= kKnownSizes) {
+    } else if (name_size <= kRunRoom && count <= kKnownSizes) {
       for (; i < count && card.sizes[i] <= kRunRoom; ++i) {
         const std::size_t size = card.sizes[i];
         room = put_entry_of_runs(room, card.name, name_size, number, size);
