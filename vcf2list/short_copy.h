@@ -55,8 +55,8 @@ inline void copy_eights(char* to, const char* from, std::size_t size) {
   }
 }
 
-// copy_short for the value of a name, which quoted-printable makes three
-// times as long: up to 64 bytes also without a call.
+// memcpy for the value of a name, which quoted-printable makes three times
+// as long: 8 to 64 bytes without a call.
 inline void copy_value(char* to, const char* from, std::size_t size) {
   constexpr std::size_t kDouble = 32;
   if (fits_eights(size)) {
@@ -64,7 +64,7 @@ inline void copy_value(char* to, const char* from, std::size_t size) {
   } else if (size > kDouble && size <= 2 * kDouble) {
     copy_halves<kDouble>(to, from, size);
   } else {
-    copy_short(to, from, size);
+    std::memcpy(to, from, size);
   }
 }
 
