@@ -1,6 +1,6 @@
 // Writes a made-up vCard export of N contacts to standard output, the same
-// bytes for the same N, with CR LF line ends and UTF-8 Czech, Slovak and
-// Hungarian names; the generator's seed is fixed.
+// bytes for the same N and seed, with CR LF line ends and UTF-8 Czech,
+// Slovak and Hungarian names.
 //
 //   gen-vcard N          vCard 3.0: one to three telephones per card (some
 //                        behind an "item1." group), an e-mail, an address and
@@ -9,6 +9,9 @@
 //                        (quoted-printable names with soft line breaks), half
 //                        as an iPhone writes 3.0 (grouped and bare telephones,
 //                        a folded photo now and then)
+//
+// --seed S before the other arguments makes other contacts of the same
+// kinds; without it the seed is fixed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -309,20 +312,44 @@ void append_iphone_card(std::string& out, Random& random, unsigned long serial) 
 
 }  // namespace
 
+// The number text holds, or false when it holds anything else.
+bool read_count(const char* text, unsigned long& value) {
+  char* end = nullptr;
+  value = std::strtoul(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
 int main(int argc, char** argv) {
-  const bool mixed = argc == 3 && std::strcmp(argv[1], "--mixed") == 0;
-  if (argc != 2 && !mixed) {
-    std::fprintf(stderr, "usage: %s [--mixed] CARDS > Import.vcf\n", argv[0]);
+  int next = 1;
+  unsigned long seed = 0;
+  const bool seeded = argc > next + 1 && std::strcmp(argv[next], "--seed") == 0;
+  if (seeded) {
+    if (!read_count(argv[next + 1], seed)) {
+      std::fprintf(stderr, "gen-vcard: not a seed: %s\n", argv[next + 1]);
+      return 2;
+    }
+    next += 2;
+  }
+  const bool mixed = argc == next + 2 && std::strcmp(argv[next], "--mixed") == 0;
+  if (argc != next + 1 && !mixed) {
+    std::fprintf(stderr, "usage: %s [--seed S] [--mixed] CARDS > Import.vcf\n", argv[0]);
     return 2;
   }
   const char* count = argv[argc - 1];
-  char* end = nullptr;
-  const unsigned long cards = std::strtoul(count, &end, 10);
-  if (end == count || *end != '\0') {
+  unsigned long cards = 0;
+  if (!read_count(count, cards)) {
     std::fprintf(stderr, "gen-vcard: not a card count: %s\n", count);
     return 2;
   }
   Random random;
+  if (seeded) {
+    // Any seed but 0 gives a state of its own; the generator's state must
+    // never be 0.
+    random.state ^= (std::uint64_t{seed} + 1) * 0xD1B54A32D192ED03ULL;
+    if (random.state == 0) {
+      random.state = 1;
+    }
+  }
   std::string out;
   out.reserve(1 << 20);
   for (unsigned long serial = 0; serial < cards; ++serial) {
