@@ -66,8 +66,9 @@ function(dialsheet_profile_guided_build program library)
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}_training>
             -DGENERATOR=$<TARGET_FILE:dialsheet_gen_vcard> -DWORK=${training_dir}
-            -DFROM=${objects}/${program}_training.dir,${objects}/${library}_training.dir
-            -DTO=${objects}/${program}.dir,${objects}/${library}.dir -DSTAMP=${stamp}
+            -DPROGRAM_COUNTS=${objects}/${program}_training.dir -DPROGRAM_OBJECTS=${objects}/${program}.dir
+            -DLIBRARY_COUNTS=${objects}/${library}_training.dir -DLIBRARY_OBJECTS=${objects}/${library}.dir
+            -DSTAMP=${stamp}
             -P ${dialsheet_profile_script}
     DEPENDS ${program}_training dialsheet_gen_vcard ${dialsheet_profile_script}
     COMMENT "Training ${program} on made-up exports for its profile"

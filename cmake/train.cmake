@@ -1,16 +1,16 @@
-# cmake -DPROGRAM=... -DGENERATOR=... -DWORK=... -DFROM=a,b -DTO=c,d
-#       -DSTAMP=... -P train.cmake
+# cmake -DPROGRAM=... -DGENERATOR=... -DWORK=...
+#       -DPROGRAM_COUNTS=... -DPROGRAM_OBJECTS=...
+#       -DLIBRARY_COUNTS=... -DLIBRARY_OBJECTS=... -DSTAMP=... -P train.cmake
 # Runs the counting PROGRAM on exports made by GENERATOR, each in a fresh
-# folder under WORK, then copies the counts it left in each folder of FROM
-# (its objects' folders, split at commas) to the same place in the folder of
-# TO at the same position, where the compiler looks for them; touches STAMP
+# folder under WORK, then copies the counts it left in the folders of its
+# objects (*_COUNTS) to the same places in the folders of the objects built
+# from them (*_OBJECTS), where the compiler looks for them; touches STAMP
 # when done.
-string(REPLACE "," ";" FROM "${FROM}")
-string(REPLACE "," ";" TO "${TO}")
+set(pairs PROGRAM LIBRARY)
 
 # Counts left by an earlier build would be added to, or refused.
-foreach(from IN LISTS FROM)
-  file(GLOB_RECURSE old "${from}/*.gcda")
+foreach(pair IN LISTS pairs)
+  file(GLOB_RECURSE old "${${pair}_COUNTS}/*.gcda")
   if(old)
     file(REMOVE ${old})
   endif()
@@ -39,11 +39,9 @@ foreach(kind 3.0 mixed)
   endif()
 endforeach()
 
-list(LENGTH FROM folders)
-math(EXPR last "${folders} - 1")
-foreach(index RANGE ${last})
-  list(GET FROM ${index} from)
-  list(GET TO ${index} to)
+foreach(pair IN LISTS pairs)
+  set(from ${${pair}_COUNTS})
+  set(to ${${pair}_OBJECTS})
   file(GLOB_RECURSE counts RELATIVE ${from} "${from}/*.gcda")
   if(NOT counts)
     message(FATAL_ERROR "the training run left no counts in ${from}")
