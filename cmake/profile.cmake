@@ -6,11 +6,13 @@
 option(DIALSHEET_PROFILE_GUIDED "Build vcf2list from a training run's profile (Release builds by gcc)" ON)
 
 set(dialsheet_profile_guided OFF)
-if(DIALSHEET_PROFILE_GUIDED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release"
-   AND NOT CMAKE_CROSSCOMPILING AND NOT (DIALSHEET_SANITIZE OR DIALSHEET_FUZZ))
+# gcc 10 is the first to build the code a training never ran without its
+# counts (-fprofile-partial-training).
+if(DIALSHEET_PROFILE_GUIDED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 10
+   AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CMAKE_CROSSCOMPILING AND NOT (DIALSHEET_SANITIZE OR DIALSHEET_FUZZ))
   set(dialsheet_profile_guided ON)
 elseif(DIALSHEET_PROFILE_GUIDED)
-  message(STATUS "vcf2list from a training profile: off (only in a Release build by gcc for this machine)")
+  message(STATUS "vcf2list from a training profile: off (only in a Release build by gcc 10 or later for this machine)")
 endif()
 
 set(dialsheet_profile_script ${CMAKE_CURRENT_LIST_DIR}/train.cmake)
