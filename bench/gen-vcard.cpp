@@ -310,14 +310,14 @@ void append_iphone_card(std::string& out, Random& random, unsigned long serial) 
   out += "END:VCARD\r\n";
 }
 
-}  // namespace
-
 // The number text holds, or false when it holds anything else.
 bool read_count(const char* text, unsigned long& value) {
   char* end = nullptr;
   value = std::strtoul(text, &end, 10);
   return end != text && *end == '\0';
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int next = 1;
