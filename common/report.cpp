@@ -49,6 +49,10 @@ const char* reason_text(int error) {
       return "It is a folder";
     case ENOSPC:
       return "The disk is full";
+#ifdef EDQUOT
+    case EDQUOT:
+      return "The disk quota is used up";
+#endif
     case EFBIG:
       return "The file has grown too large";
     case EMFILE:
@@ -62,6 +66,8 @@ const char* reason_text(int error) {
       return "The file is in use";
     case ENOMEM:
       return "Not enough memory";
+    case ENAMETOOLONG:
+      return "The name is too long";
     default:
       return "Unexpected error";
   }

@@ -44,8 +44,16 @@ void refill_reader(TextReader& reader) {
 
 namespace {
 
+// A write that stops short without a reason stopped at the end of the
+// room on the disk: Windows' C library says no more when a disk is full.
 bool write_to_file(void* file, const char* data, std::size_t size) {
-  return std::fwrite(data, 1, size, static_cast<std::FILE*>(file)) == size;
+  if (std::fwrite(data, 1, size, static_cast<std::FILE*>(file)) == size) {
+    return true;
+  }
+  if (errno == 0) {
+    errno = ENOSPC;
+  }
+  return false;
 }
 
 // Keeps the first failure's errno: what went wrong first is what the

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "file_open.h"
+#include "file_place.h"
 #include "page_messages.h"
 #include "page_run.h"
 
@@ -16,27 +17,46 @@ namespace {
 // Large and alive for the whole run, so kept out of the stack.
 TextReader list;
 TextWriter page;
+UnfinishedFile unfinished_page;
 TextReader page_template;
 PageRun run;
 Report report;
 
-// Opens the files, builds the page and closes them again.
+// Moves the finished page over the previous one.
+void place_page(PageOutcome& outcome) {
+  switch (place_over(unfinished_page, kPageFile)) {
+    case PlaceOutcome::kPlaced:
+      return;
+    case PlaceOutcome::kWriteFailed:
+      outcome.failure = PageFailure::kWritePage;
+      break;
+    case PlaceOutcome::kExists:
+    case PlaceOutcome::kPlaceFailed:
+      outcome.failure = PageFailure::kCreatePage;
+      break;
+  }
+  outcome.error = errno;
+}
+
+// Opens the files, builds the page and closes them again. The page is
+// written under a temporary name and replaces the previous one only once it
+// is whole, so a failed or interrupted run leaves the previous page.
 void make_page(PageOutcome& outcome) {
+  remove_abandoned(kPageFile);
   std::FILE* list_file = open_for_reading(kListFile);
   if (list_file == nullptr) {
     outcome.failure = PageFailure::kOpenList;
     outcome.error = errno;
     return;
   }
-  std::FILE* page_file = open_for_writing(kPageFile);
-  if (page_file == nullptr) {
+  if (!open_unfinished(kPageFile, Naming::kNamed, unfinished_page)) {
     outcome.failure = PageFailure::kCreatePage;
     outcome.error = errno;
     std::fclose(list_file);
     return;
   }
   open_reader(list, list_file);
-  open_writer(page, page_file);
+  open_writer(page, unfinished_page.file);
   run.list = &list;
   run.page = &page;
   // The template is optional: without one the page has the defaults, and
@@ -67,6 +87,11 @@ void make_page(PageOutcome& outcome) {
     outcome.failure = PageFailure::kWritePage;
     outcome.error = page.error;
   }
+  if (outcome.failure != PageFailure::kNone) {
+    discard_unfinished(unfinished_page);
+    return;
+  }
+  place_page(outcome);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void add_failure(const PageOutcome& outcome, Report& report) {
       return;
     case PageFailure::kReadList:
       add_line(report, {kPageProgram, ": cannot read ", kListFile, ": ", reason, "; ", kPageFile,
-                        " is incomplete, check ", kListFile, " and run list2html again"});
+                        " was not changed, check ", kListFile, " and run list2html again"});
       return;
     case PageFailure::kWritePage:
       add_line(report, {kPageProgram, ": cannot write ", kPageFile, ": ", reason, "; ", kPageFile,
-                        " is incomplete, check the disk and run list2html again"});
+                        " was not changed, check the disk and run list2html again"});
       return;
     case PageFailure::kNone:
       return;

@@ -57,6 +57,8 @@ TEST(Report, ReasonsInOurOwnWords) {
       {EPERM, "Access denied"},
       {EISDIR, "It is a folder"},
       {ENOSPC, "The disk is full"},
+      {EDQUOT, "The disk quota is used up"},
+      {ENAMETOOLONG, "The name is too long"},
       {EFBIG, "The file has grown too large"},
       {EMFILE, "Too many files are open"},
       {EIO, "The disk or device reported an error"},
@@ -138,14 +140,12 @@ TEST(PageMessages, FailuresAreOneLine) {
        "DialSheet.html is not in use\n",
        kStatusCannotStart},
       {PageFailure::kReadList, EIO,
-       "list2html: cannot read DialSheet.txt: The disk or device reported an error; DialSheet.html is "
-       "incomplete, "
-       "check DialSheet.txt and run list2html again\n",
+       "list2html: cannot read DialSheet.txt: The disk or device reported an error; DialSheet.html was not "
+       "changed, check DialSheet.txt and run list2html again\n",
        kStatusFailed},
       {PageFailure::kWritePage, ENOSPC,
-       "list2html: cannot write DialSheet.html: The disk is full; DialSheet.html is incomplete, check the "
-       "disk and "
-       "run list2html again\n",
+       "list2html: cannot write DialSheet.html: The disk is full; DialSheet.html was not changed, check the "
+       "disk and run list2html again\n",
        kStatusFailed},
   };
   for (const Case& c : cases) {
@@ -255,11 +255,6 @@ TEST(ImportMessages, FailuresAreOneLine) {
        "vcf2list: cannot write DialSheet.txt: The disk is full; no list was made, check the disk and run "
        "vcf2list again\n",
        kStatusFailed},
-      {ImportFailure::kWriteList, ENOSPC, ListFate::kIncomplete,
-       "vcf2list: cannot write DialSheet.txt: The disk is full; DialSheet.txt is incomplete, delete it, "
-       "check "
-       "the disk and run vcf2list again\n",
-       kStatusFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
@@ -284,6 +279,11 @@ TEST(ImportMessages, Warnings) {
        "vcf2list: DialSheet.txt already exists, so it was kept as it was and Import.vcf was not read\n"
        "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
        "an existing list kept"},
+      {{ImportFailure::kNone, 0, ListFate::kAppeared, 3, 1},
+       "vcf2list: DialSheet.txt appeared while Import.vcf was read, so it was kept as it was and this run's "
+       "list was dropped\n"
+       "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
+       "a list made by another run meanwhile"},
       {{ImportFailure::kNone, 0, ListFate::kWritten, 0, 0},
        "vcf2list: Import.vcf holds no telephone number, so DialSheet.txt is empty\n"
        "vcf2list: check that Import.vcf is a vCard export of your contacts, then delete DialSheet.txt and "

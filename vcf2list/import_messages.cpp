@@ -27,9 +27,8 @@ constexpr char kUsage[] =
 const char* fate_text(ListFate fate) {
   switch (fate) {
     case ListFate::kKept:
+    case ListFate::kAppeared:
       return "DialSheet.txt was left as it was";
-    case ListFate::kIncomplete:
-      return "DialSheet.txt is incomplete, delete it";
     case ListFate::kNotMade:
     case ListFate::kWritten:
       break;
@@ -71,6 +70,13 @@ void add_warnings(const ImportOutcome& outcome, Report& report) {
   if (outcome.list == ListFate::kKept) {
     add_line(report, {kImportProgram, ": ", kListFile, " already exists, so it was kept as it was and ",
                       kVcardFile, " was not read"});
+    add_line(report,
+             {kImportProgram, ": to import again, delete or rename ", kListFile, " and run vcf2list again"});
+    return;
+  }
+  if (outcome.list == ListFate::kAppeared) {
+    add_line(report, {kImportProgram, ": ", kListFile, " appeared while ", kVcardFile,
+                      " was read, so it was kept as it was and this run's list was dropped"});
     add_line(report,
              {kImportProgram, ": to import again, delete or rename ", kListFile, " and run vcf2list again"});
     return;

@@ -13,10 +13,10 @@ enum class ImportFailure { kNone, kOpenVcard, kCreateList, kReadVcard, kWriteLis
 
 // What became of the phone list.
 enum class ListFate {
-  kNotMade,  // none was made, or the incomplete one was removed
+  kNotMade,  // none was made
   kWritten,
-  kKept,        // one existed already and was left as it was
-  kIncomplete,  // an incomplete list that could not be removed
+  kKept,      // one existed already and was left as it was
+  kAppeared,  // one appeared while the import ran, and was left as it was
 };
 
 struct ImportOutcome {

@@ -7,6 +7,7 @@
 #include "console.h"
 #include "exit_status.h"
 #include "file_open.h"
+#include "file_place.h"
 #include "import_messages.h"
 #include "import_run.h"
 
@@ -17,11 +18,35 @@ namespace {
 // Large and alive for the whole run, so kept out of the stack.
 TextReader vcard;
 TextWriter list;
+UnfinishedFile unfinished_list;
 ImportRun run;
 Report report;
 
-// Opens the files, imports the contacts and closes them again.
+// Gives the finished list its name, unless a list appeared meanwhile.
+void place_list(ImportOutcome& outcome) {
+  switch (place_new(unfinished_list, kListFile)) {
+    case PlaceOutcome::kPlaced:
+      outcome.list = ListFate::kWritten;
+      return;
+    case PlaceOutcome::kExists:
+      outcome.list = ListFate::kAppeared;
+      return;
+    case PlaceOutcome::kWriteFailed:
+      outcome.failure = ImportFailure::kWriteList;
+      break;
+    case PlaceOutcome::kPlaceFailed:
+      outcome.failure = ImportFailure::kCreateList;
+      break;
+  }
+  outcome.error = errno;
+  outcome.list = ListFate::kNotMade;
+}
+
+// Opens the files, imports the contacts and closes them again. The list is
+// written under a temporary name and named only once it is whole, so a run
+// cut short leaves no list.
 void import(ImportOutcome& outcome) {
+  remove_abandoned(kListFile);
   std::FILE* vcard_file = open_for_reading(kVcardFile);
   if (vcard_file == nullptr) {
     outcome.failure = ImportFailure::kOpenVcard;
@@ -29,30 +54,26 @@ void import(ImportOutcome& outcome) {
     return;
   }
   open_reader(vcard, vcard_file);
-  std::FILE* list_file = nullptr;
-  switch (create_new_file(kListFile, list_file)) {
-    case CreateOutcome::kExists:
-      outcome.list = ListFate::kKept;
-      if (!close_reader(vcard)) {
-        outcome.failure = ImportFailure::kReadVcard;
-        outcome.error = vcard.error;
-      }
-      return;
-    case CreateOutcome::kFailed:
-      outcome.failure = ImportFailure::kCreateList;
-      outcome.error = errno;
-      close_reader(vcard);
-      return;
-    case CreateOutcome::kCreated:
-      break;
+  if (name_taken(kListFile)) {
+    outcome.list = ListFate::kKept;
+    if (!close_reader(vcard)) {
+      outcome.failure = ImportFailure::kReadVcard;
+      outcome.error = vcard.error;
+    }
+    return;
   }
-  open_writer(list, list_file);
+  if (!open_unfinished(kListFile, Naming::kNamelessOk, unfinished_list)) {
+    outcome.failure = ImportFailure::kCreateList;
+    outcome.error = errno;
+    close_reader(vcard);
+    return;
+  }
+  open_writer(list, unfinished_list.file);
   run.vcard = &vcard;
   run.list = &list;
 
   import_contacts(run);
 
-  outcome.list = ListFate::kWritten;
   outcome.entries = run.entries;
   outcome.empty_names = run.empty_names;
   const bool list_ok = close_writer(list);
@@ -65,10 +86,10 @@ void import(ImportOutcome& outcome) {
     outcome.error = list.error;
   }
   if (outcome.failure != ImportFailure::kNone) {
-    // A list is only ever created, never overwritten, so a half-written one
-    // would stay for good: it goes.
-    outcome.list = std::remove(kListFile) == 0 ? ListFate::kNotMade : ListFate::kIncomplete;
+    discard_unfinished(unfinished_list);
+    return;
   }
+  place_list(outcome);
 }
 
 }  // namespace

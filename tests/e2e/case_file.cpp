@@ -53,6 +53,10 @@ void read_steps(const fs::path& file, Case& c) {
       std::string target;
       if (!(words >> name >> target)) malformed(file, line);
       c.links[name] = target;
+    } else if (verb == "gone") {
+      std::string name;
+      if (!(words >> name)) malformed(file, line);
+      c.gone.push_back(name);
     } else if (verb == "file-size-limit") {
       if (!(words >> c.file_size_limit)) malformed(file, line);
     } else if (verb == "open-file-limit") {

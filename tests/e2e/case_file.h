@@ -4,6 +4,8 @@
 // all runs together; without them the runs must print nothing. Where wine
 // cannot give a Windows program the reason Linux gives (it has no limit on
 // file sizes of its own), "expect-stderr-wine" holds what it prints there.
+// A link whose name is among the expected files must be replaced by that
+// file, its target left as it was.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +31,7 @@ struct Case {
   std::string expected_stderr_wine;          // the same as expected_stderr unless the case says otherwise
   std::vector<std::string> folders;          // names made as empty folders
   std::map<std::string, std::string> links;  // name -> link target
+  std::vector<std::string> gone;             // inputs the runs remove
   long file_size_limit = -1;                 // bytes, or -1
   long open_file_limit = -1;
   bool linux_only = false;

@@ -211,6 +211,7 @@ class CaseTest : public testing::Test {
  private:
   void check_folder(const fs::path& folder) {
     std::map<std::string, std::string> want = case_.inputs;
+    for (const std::string& name : case_.gone) want.erase(name);
     for (const auto& [name, bytes] : case_.expected) {
       want[name] = options.windows ? with_crlf(bytes) : bytes;
       // The limit cuts a file on disk, where the line ends have grown to
@@ -225,6 +226,7 @@ class CaseTest : public testing::Test {
       SCOPED_TRACE(name);
       if (entry.is_symlink()) {
         ASSERT_TRUE(case_.links.count(name)) << "unexpected link";
+        EXPECT_EQ(case_.expected.count(name), 0U) << "link not replaced by a file";
         EXPECT_EQ(fs::read_symlink(entry.path()).string(), case_.links.at(name)) << "link changed";
       } else if (entry.is_directory()) {
         EXPECT_TRUE(std::find(case_.folders.begin(), case_.folders.end(), name) != case_.folders.end())
@@ -240,8 +242,12 @@ class CaseTest : public testing::Test {
     for (const auto& [name, bytes] : want) {
       ADD_FAILURE() << name << " is missing";
     }
+    // A link whose name the expected files hold must have been replaced by
+    // a file; every other link must still be there.
     for (const auto& [name, target] : case_.links) {
-      EXPECT_TRUE(fs::is_symlink(folder / name)) << name << " link is gone";
+      if (case_.expected.count(name) == 0) {
+        EXPECT_TRUE(fs::is_symlink(folder / name)) << name << " link is gone";
+      }
     }
   }
 

@@ -1,0 +1,434 @@
+#include "file_place.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+namespace dialsheet {
+
+namespace {
+
+#ifdef _WIN32
+constexpr bool kIsWindows = true;
+#else
+constexpr bool kIsWindows = false;
+#endif
+
+// The folder part of a path, its separator included ("" for a bare name).
+std::size_t folder_length(const char* path) {
+  std::size_t length = 0;
+  for (std::size_t at = 0; path[at] != '\0'; ++at) {
+    if (path[at] == '/' || (path[at] == '\\' && kIsWindows)) {
+      length = at + 1;
+    }
+  }
+  return length;
+}
+
+// Appends text to the path in buffer; false when it does not fit.
+bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text, std::size_t size) {
+  if (size >= kPathSize - used) {
+    return false;
+  }
+  std::memcpy(buffer + used, text, size);
+  used += size;
+  buffer[used] = '\0';
+  return true;
+}
+
+bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
+  return append(buffer, used, text, std::strlen(text));
+}
+
+// A process number as decimal text.
+void number_text(long number, char (&digits)[16]) {
+  char reversed[16];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0 && count < sizeof reversed - 1);
+  for (std::size_t at = 0; at < count; ++at) {
+    digits[at] = reversed[count - 1 - at];
+  }
+  digits[count] = '\0';
+}
+
+// Process numbers that a name may carry: those of both systems fit.
+constexpr long kMaxProcessNumber = 2147483647;
+
+// The process number a temporary name of final_base carries, or 0 when the
+// name is not one: "BASE.DIGITS.unfinished", nothing more or less.
+long writer_of(const char* entry, const char* final_base) {
+  const std::size_t base = std::strlen(final_base);
+  const std::size_t size = std::strlen(entry);
+  const std::size_t ending = sizeof kUnfinishedEnding - 1;
+  if (size <= base + 1 + ending || std::strncmp(entry, final_base, base) != 0 || entry[base] != '.' ||
+      std::strcmp(entry + size - ending, kUnfinishedEnding) != 0) {
+    return 0;
+  }
+  long number = 0;
+  for (std::size_t at = base + 1; at < size - ending; ++at) {
+    const char c = entry[at];
+    if (c < '0' || c > '9' || number > (kMaxProcessNumber - (c - '0')) / 10) {
+      return 0;
+    }
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+#ifdef _WIN32
+
+// The system's reason in the C library's terms, for the messages.
+int error_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+      return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EBUSY;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    default:
+      return 0;
+  }
+}
+
+// Another program may hold the page open for a moment (a browser reading
+// it, a virus scanner): a move is tried this many times, this far apart.
+constexpr int kMoveTries = 3;
+constexpr DWORD kMoveWaitMs = 100;
+
+long own_process() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool process_running(long number) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(number));
+  if (process == nullptr) {
+    // It exists when only the right to look at it is missing.
+    return GetLastError() == ERROR_ACCESS_DENIED;
+  }
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
+int create_exclusive(const char* name) {
+  return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+// Windows has no file without a name.
+int create_nameless(const char* /*folder*/) { return -1; }
+bool link_nameless(int /*kept*/, const char* /*final_name*/) { return false; }
+
+int duplicate(int fd) { return _dup(fd); }
+bool commit(int fd) { return _commit(fd) == 0; }
+void close_descriptor(int fd) { _close(fd); }
+bool remove_name(const char* name) { return DeleteFileA(name) != 0; }
+
+bool is_folder_name(const char* name) {
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool name_exists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+
+// A move that never replaces: it fails when to exists.
+bool move_new(const char* from, const char* to) {
+  if (MoveFileExA(from, to, 0) != 0) {
+    return true;
+  }
+  errno = error_of(GetLastError());
+  return false;
+}
+
+bool move_over(const char* from, const char* to) {
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0) {
+      return true;
+    }
+    const DWORD error = GetLastError();
+    const bool in_use = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                        (error == ERROR_ACCESS_DENIED && !is_folder_name(to));
+    if (!in_use || attempt == kMoveTries) {
+      // Windows refuses to move a file over a folder as "access denied";
+      // Linux says "is a folder", and so does the message on both.
+      errno = is_folder_name(to) ? EISDIR : error_of(error);
+      return false;
+    }
+    Sleep(kMoveWaitMs);
+  }
+}
+
+template <typename Visit>
+void for_each_name(const char* folder, const char* final_base, Visit visit) {
+  char pattern[kPathSize];
+  std::size_t used = 0;
+  if (!append(pattern, used, *folder == '\0' ? ".\\" : folder) || !append(pattern, used, final_base) ||
+      !append(pattern, used, ".*") || !append(pattern, used, kUnfinishedEnding)) {
+    return;
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return;
+  }
+  do {
+    visit(found.cFileName);
+  } while (FindNextFileA(search, &found) != 0);
+  FindClose(search);
+}
+
+#else
+
+long own_process() { return static_cast<long>(getpid()); }
+
+bool process_running(long number) {
+  // A process of another user is running too, though it may not be sent
+  // anything.
+  return kill(static_cast<pid_t>(number), 0) == 0 || errno == EPERM;
+}
+
+int create_exclusive(const char* name) { return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+
+// A file in the folder that has no name until it is linked; none where
+// the file system cannot make one, or where no /proc lets it be linked.
+int create_nameless(const char* folder) {
+#ifdef O_TMPFILE
+  if (access("/proc/self/fd", X_OK) == 0) {
+    return open(*folder == '\0' ? "." : folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  }
+#else
+  static_cast<void>(folder);
+#endif
+  return -1;
+}
+
+bool link_nameless(int kept, const char* final_name) {
+  char path[kPathSize];
+  char digits[16];
+  std::size_t used = 0;
+  number_text(kept, digits);
+  return append(path, used, "/proc/self/fd/") && append(path, used, digits) &&
+         linkat(AT_FDCWD, path, AT_FDCWD, final_name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+int duplicate(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+bool commit(int fd) { return fsync(fd) == 0; }
+void close_descriptor(int fd) { close(fd); }
+bool remove_name(const char* name) { return unlink(name) == 0; }
+bool name_exists(const char* name) {
+  struct stat info {};
+  return lstat(name, &info) == 0;
+}
+
+// A move that never replaces: a second name for the file, then the
+// temporary one dropped; where the file system has no links, a rename that
+// refuses to replace.
+bool move_new(const char* from, const char* to) {
+  if (link(from, to) == 0) {
+    unlink(from);
+    return true;
+  }
+  if (errno == EEXIST) {
+    return false;
+  }
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  // A system that has neither: a look first leaves only a moment in which
+  // another run's list could be replaced.
+  if (name_exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(from, to) == 0;
+}
+
+bool move_over(const char* from, const char* to) { return rename(from, to) == 0; }
+
+template <typename Visit>
+void for_each_name(const char* folder, const char* /*final_base*/, Visit visit) {
+  DIR* listing = opendir(*folder == '\0' ? "." : folder);
+  if (listing == nullptr) {
+    return;
+  }
+  while (const dirent* entry = readdir(listing)) {
+    visit(entry->d_name);
+  }
+  closedir(listing);
+}
+
+#endif
+
+// The temporary name for final_name of this process.
+bool make_unfinished_name(const char* final_name, char (&name)[kPathSize]) {
+  char digits[16];
+  number_text(own_process(), digits);
+  std::size_t used = 0;
+  name[0] = '\0';
+  if (append(name, used, final_name) && append(name, used, ".") && append(name, used, digits) &&
+      append(name, used, kUnfinishedEnding)) {
+    return true;
+  }
+  errno = ENAMETOOLONG;
+  name[0] = '\0';
+  return false;
+}
+
+// Closes the file's last descriptor, keeping errno.
+void close_kept(UnfinishedFile& unfinished) {
+  const int error = errno;
+  close_descriptor(unfinished.kept);
+  unfinished.kept = -1;
+  errno = error;
+}
+
+void remove_unfinished_name(UnfinishedFile& unfinished) {
+  if (unfinished.name[0] != '\0') {
+    const int error = errno;
+    remove_name(unfinished.name);
+    unfinished.name[0] = '\0';
+    errno = error;
+  }
+}
+
+}  // namespace
+
+bool name_taken(const char* name) { return name_exists(name); }
+
+void remove_abandoned(const char* final_name) {
+  const std::size_t folder_size = folder_length(final_name);
+  char folder[kPathSize];
+  std::size_t used = 0;
+  folder[0] = '\0';
+  if (!append(folder, used, final_name, folder_size)) {
+    return;
+  }
+  const char* const base = final_name + folder_size;
+  const long own = own_process();
+  for_each_name(folder, base, [&](const char* entry) {
+    const long writer = writer_of(entry, base);
+    // A name of this process's own number is left from an earlier process
+    // that had the same number: this one has made nothing yet.
+    if (writer == 0 || (writer != own && process_running(writer))) {
+      return;
+    }
+    char path[kPathSize];
+    std::size_t path_used = 0;
+    if (append(path, path_used, folder) && append(path, path_used, entry)) {
+      remove_name(path);
+    }
+  });
+}
+
+bool open_unfinished(const char* final_name, Naming naming, UnfinishedFile& unfinished) {
+  unfinished = UnfinishedFile{};
+  int fd = -1;
+  if (naming == Naming::kNamelessOk) {
+    char folder[kPathSize];
+    std::size_t used = 0;
+    if (append(folder, used, final_name, folder_length(final_name))) {
+      fd = create_nameless(folder);
+    }
+  }
+  if (fd < 0) {
+    if (!make_unfinished_name(final_name, unfinished.name)) {
+      return false;
+    }
+    fd = create_exclusive(unfinished.name);
+    if (fd < 0) {
+      unfinished.name[0] = '\0';
+      return false;
+    }
+  }
+  unfinished.kept = duplicate(fd);
+  unfinished.file = unfinished.kept < 0 ? nullptr : fdopen(fd, "wb");
+  if (unfinished.file == nullptr) {
+    const int error = errno;
+    close_descriptor(fd);
+    discard_unfinished(unfinished);
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
+PlaceOutcome place_new(UnfinishedFile& unfinished, const char* final_name) {
+  errno = 0;
+  if (!commit(unfinished.kept)) {
+    discard_unfinished(unfinished);
+    return PlaceOutcome::kWriteFailed;
+  }
+  bool placed = false;
+  if (unfinished.name[0] == '\0') {
+    // A file without a name is reached through a descriptor still open.
+    placed = link_nameless(unfinished.kept, final_name);
+    close_kept(unfinished);
+  } else {
+    // Windows moves only a file that nothing holds open.
+    close_kept(unfinished);
+    placed = move_new(unfinished.name, final_name);
+    if (placed) {
+      unfinished.name[0] = '\0';
+    }
+  }
+  if (placed) {
+    return PlaceOutcome::kPlaced;
+  }
+  const int error = errno;
+  const bool exists = error == EEXIST || name_exists(final_name);
+  remove_unfinished_name(unfinished);
+  errno = error;
+  return exists ? PlaceOutcome::kExists : PlaceOutcome::kPlaceFailed;
+}
+
+PlaceOutcome place_over(UnfinishedFile& unfinished, const char* final_name) {
+  errno = 0;
+  if (!commit(unfinished.kept)) {
+    discard_unfinished(unfinished);
+    return PlaceOutcome::kWriteFailed;
+  }
+  close_kept(unfinished);
+  if (move_over(unfinished.name, final_name)) {
+    unfinished.name[0] = '\0';
+    return PlaceOutcome::kPlaced;
+  }
+  remove_unfinished_name(unfinished);
+  return PlaceOutcome::kPlaceFailed;
+}
+
+void discard_unfinished(UnfinishedFile& unfinished) {
+  if (unfinished.kept >= 0) {
+    close_kept(unfinished);
+  }
+  remove_unfinished_name(unfinished);
+}
+
+}  // namespace dialsheet
