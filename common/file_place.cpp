@@ -154,14 +154,34 @@ bool is_folder_name(const char* name) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool name_exists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+// The folder's entry is looked up, not what it leads to: a link that leads
+// nowhere is there too.
+bool name_exists(const char* name) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(name, &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+  }
+  FindClose(search);
+  return true;
+}
 
-// A move that never replaces: it fails when to exists.
+// A move that never replaces: a second name for the file, then the
+// temporary one dropped, as one step that fails when to exists; where the
+// file system has no links, a move that fails when to exists.
 bool move_new(const char* from, const char* to) {
-  if (MoveFileExA(from, to, 0) != 0) {
+  if (CreateHardLinkA(to, from, nullptr) != 0) {
+    DeleteFileA(from);
     return true;
   }
-  errno = error_of(GetLastError());
+  DWORD error = GetLastError();
+  if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
+    if (MoveFileExA(from, to, 0) != 0) {
+      return true;
+    }
+    error = GetLastError();
+  }
+  errno = error_of(error);
   return false;
 }
 

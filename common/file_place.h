@@ -42,9 +42,9 @@ bool open_unfinished(const char* final_name, Naming naming, UnfinishedFile& unfi
 
 enum class PlaceOutcome {
   kPlaced,
-  kExists,        // final_name appeared meanwhile and was left as it was
-  kWriteFailed,   // the file could not be committed to the disk
-  kPlaceFailed,   // the file could not be given its name
+  kExists,       // final_name appeared meanwhile and was left as it was
+  kWriteFailed,  // the file could not be committed to the disk
+  kPlaceFailed,  // the file could not be given its name
 };
 
 // For a file whose stream is closed: commits it to the disk and gives it

@@ -66,7 +66,8 @@ std::string make_export(int cards, int seed) {
 
 std::string make_list(int lines) {
   std::string text;
-  for (int line = 0; line < lines; ++line) text += "Name " + std::to_string(line) + "=" + std::to_string(line) + "\n";
+  for (int line = 0; line < lines; ++line)
+    text += "Name " + std::to_string(line) + "=" + std::to_string(line) + "\n";
   return text;
 }
 
@@ -228,15 +229,21 @@ constexpr KillMoment kMoments[] = {
     {1.0, "with all of the input fed but its end not yet seen"},
 };
 
+// wine opens a pipe without waiting for its writer and reads it as an
+// empty file, so the runs it feeds are Linux's alone.
+constexpr char kNoPipesUnderWine[] = "wine reads a pipe as an empty file";
+
 TEST(Faults, AnImportKilledPartWayLeavesNoListAndTheNextOneMakesItWhole) {
+  if (options.windows) GTEST_SKIP() << kNoPipesUnderWine;
   const std::string vcard = make_export(30000, 1);
   const std::string want = clean_output("vcf2list", "Import.vcf", vcard, "DialSheet.txt");
   ASSERT_GT(want.size(), std::size_t{1} << 20) << "the list must take several blocks";
   for (const KillMoment& moment : kMoments) {
     SCOPED_TRACE(moment.note);
     Folder folder;
-    kill_while_fed("vcf2list", folder, "Import.vcf",
-                   vcard.substr(0, static_cast<std::size_t>(moment.share * static_cast<double>(vcard.size()))));
+    kill_while_fed(
+        "vcf2list", folder, "Import.vcf",
+        vcard.substr(0, static_cast<std::size_t>(moment.share * static_cast<double>(vcard.size()))));
     for (const std::string& name : folder.names()) {
       EXPECT_TRUE(is_unfinished(name)) << name << " left by the killed run";
     }
@@ -252,6 +259,7 @@ TEST(Faults, AnImportKilledPartWayLeavesNoListAndTheNextOneMakesItWhole) {
 }
 
 TEST(Faults, AKilledPageBuildLeavesThePreviousPage) {
+  if (options.windows) GTEST_SKIP() << kNoPipesUnderWine;
   const std::string list = make_list(2000);
   const std::string want = clean_output("list2html", "DialSheet.txt", list, "DialSheet.html");
   const std::string previous = "<html><body>The page of the last run.</body></html>";
@@ -279,6 +287,7 @@ TEST(Faults, AKilledPageBuildLeavesThePreviousPage) {
 // runs from start to end; the first then finds the second's list and keeps
 // it.
 TEST(Faults, OfTwoOverlappingImportsExactlyOneListIsMade) {
+  if (options.windows) GTEST_SKIP() << kNoPipesUnderWine;
   const std::string first_vcard = make_export(20000, 1);
   const std::string second_vcard = make_export(100, 2);
   const std::string want = clean_output("vcf2list", "Import.vcf", second_vcard, "DialSheet.txt");
@@ -308,6 +317,36 @@ TEST(Faults, OfTwoOverlappingImportsExactlyOneListIsMade) {
             "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n");
   EXPECT_TRUE(read_bytes(folder.work() / "DialSheet.txt") == want) << "the second run's list was replaced";
   EXPECT_EQ(folder.names(), (std::set<std::string>{"DialSheet.txt", "Import.vcf", "feed"}));
+}
+
+// Without a pipe to hold it, an import of a large export killed after a
+// while: killed or done, there is no list or a whole one, and the next run
+// makes it whole and removes what the killed one left.
+TEST(Faults, AnImportKilledAtAnyMomentLeavesNoListOrAWholeOne) {
+  const std::string vcard = make_export(300000, 1);
+  const std::string want = clean_output("vcf2list", "Import.vcf", vcard, "DialSheet.txt");
+  for (const int delay_ms : {0, 20, 100, 200, 400}) {
+    SCOPED_TRACE(delay_ms);
+    Folder folder;
+    write_bytes(folder.work() / "Import.vcf", vcard);
+    const Started started = start("vcf2list", folder, "killed");
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    kill(started.pid, SIGKILL);
+    const int status = wait_for(started);
+    if (status == 0) {
+      EXPECT_TRUE(read_bytes(folder.work() / "DialSheet.txt") == want) << "a run that ended made a cut list";
+      continue;
+    }
+    EXPECT_EQ(status, 128 + SIGKILL);
+    for (const std::string& name : folder.names()) {
+      EXPECT_TRUE(name == "Import.vcf" || is_unfinished(name)) << name << " left by the killed run";
+    }
+    const Finished next = run("vcf2list", folder, "next");
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(next.err, "");
+    EXPECT_TRUE(read_bytes(folder.work() / "DialSheet.txt") == want) << "the next run's list is not whole";
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"DialSheet.txt", "Import.vcf"}));
+  }
 }
 
 }  // namespace
