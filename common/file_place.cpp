@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "report.h"
+
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #include <windows.h>
 #else
 #include <dirent.h>
@@ -24,6 +27,8 @@ constexpr bool kIsWindows = true;
 #else
 constexpr bool kIsWindows = false;
 #endif
+// Whether a file can be made without a name and linked in once whole.
+constexpr bool kNamelessFiles = !kIsWindows;
 
 // The folder part of a path, its separator included ("" for a bare name).
 std::size_t folder_length(const char* path) {
@@ -37,32 +42,25 @@ std::size_t folder_length(const char* path) {
 }
 
 // Appends text to the path in buffer; false when it does not fit.
-bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text, std::size_t size) {
+bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
+  const std::size_t size = std::strlen(text);
   if (size >= kPathSize - used) {
     return false;
   }
-  std::memcpy(buffer + used, text, size);
+  std::memcpy(buffer + used, text, size + 1);
   used += size;
-  buffer[used] = '\0';
   return true;
 }
 
-bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
-  return append(buffer, used, text, std::strlen(text));
-}
-
-// A process number as decimal text.
-void number_text(long number, char (&digits)[16]) {
-  char reversed[16];
-  std::size_t count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number != 0 && count < sizeof reversed - 1);
-  for (std::size_t at = 0; at < count; ++at) {
-    digits[at] = reversed[count - 1 - at];
+// The folder part of path, in buffer; false when it does not fit.
+bool copy_folder(char (&buffer)[kPathSize], const char* path, std::size_t& used) {
+  used = folder_length(path);
+  if (used >= kPathSize) {
+    return false;
   }
-  digits[count] = '\0';
+  std::memcpy(buffer, path, used);
+  buffer[used] = '\0';
+  return true;
 }
 
 // Process numbers that a name may carry: those of both systems fit.
@@ -91,31 +89,25 @@ long writer_of(const char* entry, const char* final_base) {
 
 #ifdef _WIN32
 
-// The system's reason in the C library's terms, for the messages.
-int error_of(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return ENOENT;
-    case ERROR_ACCESS_DENIED:
-      return EACCES;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return EBUSY;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return EEXIST;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
-    case ERROR_WRITE_PROTECT:
-      return EROFS;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ENOMEM;
-    default:
-      return 0;
+// The system's reasons in the C library's terms, for the messages.
+struct ErrorPair {
+  DWORD system;
+  int error;
+};
+constexpr ErrorPair kErrors[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT}, {ERROR_ACCESS_DENIED, EACCES},
+    {ERROR_SHARING_VIOLATION, EBUSY}, {ERROR_LOCK_VIOLATION, EBUSY},  {ERROR_FILE_EXISTS, EEXIST},
+    {ERROR_ALREADY_EXISTS, EEXIST},   {ERROR_DISK_FULL, ENOSPC},      {ERROR_HANDLE_DISK_FULL, ENOSPC},
+    {ERROR_WRITE_PROTECT, EROFS},
+};
+
+int error_of(DWORD system) {
+  for (const ErrorPair& pair : kErrors) {
+    if (pair.system == system) {
+      return pair.error;
+    }
   }
+  return 0;
 }
 
 // Another program may hold the page open for a moment (a browser reading
@@ -123,7 +115,7 @@ int error_of(DWORD error) {
 constexpr int kMoveTries = 3;
 constexpr DWORD kMoveWaitMs = 100;
 
-long own_process() { return static_cast<long>(GetCurrentProcessId()); }
+long own_process() { return static_cast<long>(_getpid()); }
 
 bool process_running(long number) {
   HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(number));
@@ -147,11 +139,11 @@ bool link_nameless(int /*kept*/, const char* /*final_name*/) { return false; }
 int duplicate(int fd) { return _dup(fd); }
 bool commit(int fd) { return _commit(fd) == 0; }
 void close_descriptor(int fd) { _close(fd); }
-bool remove_name(const char* name) { return DeleteFileA(name) != 0; }
+bool remove_name(const char* name) { return std::remove(name) == 0; }
 
 bool is_folder_name(const char* name) {
-  const DWORD attributes = GetFileAttributesA(name);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  struct _stat info {};
+  return _stat(name, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFDIR;
 }
 
 // The folder's entry is looked up, not what it leads to: a link that leads
@@ -160,7 +152,7 @@ bool name_exists(const char* name) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(name, &found);
   if (search == INVALID_HANDLE_VALUE) {
-    return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+    return false;
   }
   FindClose(search);
   return true;
@@ -171,7 +163,7 @@ bool name_exists(const char* name) {
 // file system has no links, a move that fails when to exists.
 bool move_new(const char* from, const char* to) {
   if (CreateHardLinkA(to, from, nullptr) != 0) {
-    DeleteFileA(from);
+    std::remove(from);
     return true;
   }
   DWORD error = GetLastError();
@@ -207,8 +199,8 @@ template <typename Visit>
 void for_each_name(const char* folder, const char* final_base, Visit visit) {
   char pattern[kPathSize];
   std::size_t used = 0;
-  if (!append(pattern, used, *folder == '\0' ? ".\\" : folder) || !append(pattern, used, final_base) ||
-      !append(pattern, used, ".*") || !append(pattern, used, kUnfinishedEnding)) {
+  // The names found are looked at one by one, as on Linux.
+  if (!append(pattern, used, folder) || !append(pattern, used, final_base) || !append(pattern, used, ".*")) {
     return;
   }
   WIN32_FIND_DATAA found;
@@ -249,10 +241,9 @@ int create_nameless(const char* folder) {
 
 bool link_nameless(int kept, const char* final_name) {
   char path[kPathSize];
-  char digits[16];
+  char digits[kCountSize];
   std::size_t used = 0;
-  number_text(kept, digits);
-  return append(path, used, "/proc/self/fd/") && append(path, used, digits) &&
+  return append(path, used, "/proc/self/fd/") && append(path, used, count_text(kept, digits)) &&
          linkat(AT_FDCWD, path, AT_FDCWD, final_name, AT_SYMLINK_FOLLOW) == 0;
 }
 
@@ -309,12 +300,11 @@ void for_each_name(const char* folder, const char* /*final_base*/, Visit visit) 
 
 // The temporary name for final_name of this process.
 bool make_unfinished_name(const char* final_name, char (&name)[kPathSize]) {
-  char digits[16];
-  number_text(own_process(), digits);
+  char digits[kCountSize];
   std::size_t used = 0;
   name[0] = '\0';
-  if (append(name, used, final_name) && append(name, used, ".") && append(name, used, digits) &&
-      append(name, used, kUnfinishedEnding)) {
+  if (append(name, used, final_name) && append(name, used, ".") &&
+      append(name, used, count_text(own_process(), digits)) && append(name, used, kUnfinishedEnding)) {
     return true;
   }
   errno = ENAMETOOLONG;
@@ -322,12 +312,12 @@ bool make_unfinished_name(const char* final_name, char (&name)[kPathSize]) {
   return false;
 }
 
-// Closes the file's last descriptor, keeping errno.
+// Closes the file's last descriptor; errno stays, as closing a file whose
+// data is already out changes it only on a failure that makes no
+// difference here.
 void close_kept(UnfinishedFile& unfinished) {
-  const int error = errno;
   close_descriptor(unfinished.kept);
   unfinished.kept = -1;
-  errno = error;
 }
 
 void remove_unfinished_name(UnfinishedFile& unfinished) {
@@ -344,37 +334,38 @@ void remove_unfinished_name(UnfinishedFile& unfinished) {
 bool name_taken(const char* name) { return name_exists(name); }
 
 void remove_abandoned(const char* final_name) {
-  const std::size_t folder_size = folder_length(final_name);
-  char folder[kPathSize];
-  std::size_t used = 0;
-  folder[0] = '\0';
-  if (!append(folder, used, final_name, folder_size)) {
+  // The folder's part of the path stays; each name found is put after it.
+  char path[kPathSize];
+  std::size_t folder_size = 0;
+  if (!copy_folder(path, final_name, folder_size)) {
     return;
   }
   const char* const base = final_name + folder_size;
   const long own = own_process();
-  for_each_name(folder, base, [&](const char* entry) {
+  for_each_name(path, base, [&](const char* entry) {
     const long writer = writer_of(entry, base);
     // A name of this process's own number is left from an earlier process
     // that had the same number: this one has made nothing yet.
     if (writer == 0 || (writer != own && process_running(writer))) {
       return;
     }
-    char path[kPathSize];
-    std::size_t path_used = 0;
-    if (append(path, path_used, folder) && append(path, path_used, entry)) {
+    std::size_t entry_used = folder_size;
+    if (append(path, entry_used, entry)) {
       remove_name(path);
     }
+    path[folder_size] = '\0';
   });
 }
 
 bool open_unfinished(const char* final_name, Naming naming, UnfinishedFile& unfinished) {
-  unfinished = UnfinishedFile{};
+  unfinished.file = nullptr;
+  unfinished.kept = -1;
+  unfinished.name[0] = '\0';
   int fd = -1;
-  if (naming == Naming::kNamelessOk) {
+  if (kNamelessFiles && naming == Naming::kNamelessOk) {
     char folder[kPathSize];
     std::size_t used = 0;
-    if (append(folder, used, final_name, folder_length(final_name))) {
+    if (copy_folder(folder, final_name, used)) {
       fd = create_nameless(folder);
     }
   }
@@ -407,7 +398,7 @@ PlaceOutcome place_new(UnfinishedFile& unfinished, const char* final_name) {
     return PlaceOutcome::kWriteFailed;
   }
   bool placed = false;
-  if (unfinished.name[0] == '\0') {
+  if (kNamelessFiles && unfinished.name[0] == '\0') {
     // A file without a name is reached through a descriptor still open.
     placed = link_nameless(unfinished.kept, final_name);
     close_kept(unfinished);
@@ -422,10 +413,8 @@ PlaceOutcome place_new(UnfinishedFile& unfinished, const char* final_name) {
   if (placed) {
     return PlaceOutcome::kPlaced;
   }
-  const int error = errno;
-  const bool exists = error == EEXIST || name_exists(final_name);
+  const bool exists = errno == EEXIST;
   remove_unfinished_name(unfinished);
-  errno = error;
   return exists ? PlaceOutcome::kExists : PlaceOutcome::kPlaceFailed;
 }
 

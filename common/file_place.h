@@ -17,12 +17,14 @@ constexpr std::size_t kPathSize = 1024;
 // for an export, a list or a page looks for.
 constexpr char kUnfinishedEnding[] = ".unfinished";
 
-// A file being written for its final name. The caller writes and closes
-// the stream, and then either places the file or discards it.
+// A file being written for its final name, as open_unfinished sets it up.
+// The caller writes and closes the stream, and then either places the file
+// or discards it. All zeros until then, so that one of a program's files
+// takes no room in the program.
 struct UnfinishedFile {
-  std::FILE* file = nullptr;
-  int kept = -1;              // a second descriptor of it, to commit it to the disk once the stream is closed
-  char name[kPathSize] = {};  // its temporary name; empty for a file that has no name yet
+  std::FILE* file;
+  int kept;              // a second descriptor of it, to commit it to the disk once the stream is closed
+  char name[kPathSize];  // its temporary name; empty for a file that has no name yet
 };
 
 // How a file may be made.
