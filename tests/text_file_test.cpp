@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -164,6 +165,19 @@ TEST(TextWriter, CloseReportsAnEarlierFailedWrite) {
   write_text(writer, std::string(4 * kWriteBlock, 'x').c_str());  // fails while writing
   EXPECT_TRUE(writer.failed);
   EXPECT_FALSE(close_writer(writer));
+}
+
+// Windows' C library stops a write short on a full disk and gives no
+// reason; a memory file that fills up does the same here.
+TEST(TextWriter, AWriteStoppedShortWithoutAReasonIsAFullDisk) {
+  char room[16];
+  std::FILE* file = fmemopen(room, sizeof room, "wb");
+  ASSERT_NE(file, nullptr);
+  static TextWriter writer;
+  open_writer(writer, file);
+  write_text(writer, std::string(4 * sizeof room, 'x').c_str());
+  EXPECT_FALSE(close_writer(writer));
+  EXPECT_EQ(writer.error, ENOSPC);
 }
 
 }  // namespace
