@@ -1,7 +1,7 @@
 // Output files that appear whole or not at all: written under a temporary
 // name beside their final one and given the final name only once complete.
-// The only place that knows how each platform names, links, moves and
-// removes files; every name is UTF-8.
+// With file_open.h, the only place that knows how each platform makes,
+// links, moves, lists and removes files; every name is UTF-8.
 #pragma once
 
 #include <cstddef>
