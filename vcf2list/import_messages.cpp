@@ -67,16 +67,14 @@ void add_failure(const ImportOutcome& outcome, Report& report) {
 }
 
 void add_warnings(const ImportOutcome& outcome, Report& report) {
-  if (outcome.list == ListFate::kKept) {
-    add_line(report, {kImportProgram, ": ", kListFile, " already exists, so it was kept as it was and ",
-                      kVcardFile, " was not read"});
-    add_line(report,
-             {kImportProgram, ": to import again, delete or rename ", kListFile, " and run vcf2list again"});
-    return;
-  }
-  if (outcome.list == ListFate::kAppeared) {
-    add_line(report, {kImportProgram, ": ", kListFile, " appeared while ", kVcardFile,
-                      " was read, so it was kept as it was and this run's list was dropped"});
+  if (outcome.list == ListFate::kKept || outcome.list == ListFate::kAppeared) {
+    if (outcome.list == ListFate::kKept) {
+      add_line(report, {kImportProgram, ": ", kListFile, " already exists, so it was kept as it was and ",
+                        kVcardFile, " was not read"});
+    } else {
+      add_line(report, {kImportProgram, ": ", kListFile, " appeared while ", kVcardFile,
+                        " was read, so it was kept as it was and this run's list was dropped"});
+    }
     add_line(report,
              {kImportProgram, ": to import again, delete or rename ", kListFile, " and run vcf2list again"});
     return;
