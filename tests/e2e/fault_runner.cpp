@@ -319,6 +319,38 @@ TEST(Faults, OfTwoOverlappingImportsExactlyOneListIsMade) {
   EXPECT_EQ(folder.names(), (std::set<std::string>{"DialSheet.txt", "Import.vcf", "feed"}));
 }
 
+// Two imports started at the same moment on the same export: one makes the
+// list, and the other finds it, before or after reading the export, and
+// says so; neither replaces the other's list.
+TEST(Faults, OfTwoImportsStartedTogetherOneMakesTheListAndTheOtherKeepsIt) {
+  const std::string vcard = make_export(100000, 1);
+  const std::string want = clean_output("vcf2list", "Import.vcf", vcard, "DialSheet.txt");
+  const std::string kept =
+      "vcf2list: DialSheet.txt already exists, so it was kept as it was and Import.vcf was not read\n"
+      "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n";
+  const std::string appeared =
+      "vcf2list: DialSheet.txt appeared while Import.vcf was read, so it was kept as it was and this run's "
+      "list was dropped\n"
+      "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Folder folder;
+    write_bytes(folder.work() / "Import.vcf", vcard);
+    const Started first = start("vcf2list", folder, "first");
+    const Started second = start("vcf2list", folder, "second");
+    EXPECT_EQ(wait_for(first), 0);
+    EXPECT_EQ(wait_for(second), 0);
+    const std::string errors[] = {read_bytes(first.err), read_bytes(second.err)};
+    const int silent = (errors[0].empty() ? 1 : 0) + (errors[1].empty() ? 1 : 0);
+    EXPECT_EQ(silent, 1) << "exactly one run makes the list";
+    for (const std::string& error : errors) {
+      EXPECT_TRUE(error.empty() || error == kept || error == appeared) << error;
+    }
+    EXPECT_TRUE(read_bytes(folder.work() / "DialSheet.txt") == want);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"DialSheet.txt", "Import.vcf"}));
+  }
+}
+
 // Without a pipe to hold it, an import of a large export killed after a
 // while: killed or done, there is no list or a whole one, and the next run
 // makes it whole and removes what the killed one left.
