@@ -21,7 +21,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # Every x86 processor that runs a Windows of today has SSE2; the vCard scan
 # uses it as on 64-bit Linux.
 #
-# The programs stay small (at most 40 KB each, stripped; .ci/steps/25-size):
+# The programs stay small (at most 48 KB each, stripped; .ci/steps/25-size):
 # unwind tables serve only exceptions, and the programs throw none; each
 # function in a section of its own lets the linker drop those never called;
 # and a Release build optimises for size (-Os): the vCard reader's scans,

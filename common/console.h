@@ -3,6 +3,7 @@
 // as the program ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "report.h"
@@ -33,6 +34,11 @@ bool should_wait(const ConsoleFacts& facts, bool printed);
 // Makes standard output and error write LF as LF on every platform, so that
 // both builds print the same bytes.
 void set_up_standard_output();
+
+// Writes the text (UTF-8) to the stream: on a Windows console through the
+// console's own UTF-16 call, so that every letter of a name shows; anywhere
+// else as the bytes they are.
+void write_message_text(std::FILE* stream, const char* text, std::size_t size);
 
 // Prints the report to the stream, waits for Enter when should_wait says
 // so, and returns status.

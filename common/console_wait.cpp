@@ -22,7 +22,10 @@ bool should_wait(const ConsoleFacts& facts, bool printed) {
 }
 
 int finish(const Report& report, std::FILE* stream, int status) {
-  const bool printed = print_report(report, stream);
+  const bool printed = report.size > 0;
+  if (printed) {
+    write_message_text(stream, report.text, report.size);
+  }
   if (should_wait(read_console_facts(), printed)) {
     wait_for_enter();
   }

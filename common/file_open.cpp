@@ -4,17 +4,35 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "file_names.h"
+#include "wide_name.h"
+#include "wide_text.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#endif
 
 namespace dialsheet {
 
 namespace {
 
 #ifdef _WIN32
+std::FILE* open_stream(const char* name) { return _wfopen(WideName(name).text, L"rb"); }
 bool is_folder_name(const char* name) {
-  struct _stat info {};
-  return _stat(name, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFDIR;
+  const DWORD attributes = GetFileAttributesW(WideName(name).text);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 #else
+std::FILE* open_stream(const char* name) { return std::fopen(name, "rb"); }
 bool is_folder_name(const char* name) {
   struct stat info {};
   return stat(name, &info) == 0 && S_ISDIR(info.st_mode);
@@ -36,7 +54,7 @@ void note_if_folder(const char* name) {
 }  // namespace
 
 std::FILE* open_for_reading(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
+  std::FILE* file = open_stream(name);
   if (file == nullptr) {
     note_if_folder(name);
   } else if (is_folder(file)) {
@@ -45,6 +63,127 @@ std::FILE* open_for_reading(const char* name) {
     return nullptr;
   }
   return file;
+}
+
+#ifdef _WIN32
+
+bool list_current_folder(NameVisit visit, void* context) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(L"*", &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
+  }
+  char name[kFileNameSize];
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+        wide_to_utf8(found.cFileName, name, sizeof name)) {
+      visit(context, name);
+    }
+  } while (FindNextFileW(search, &found) != 0);
+  FindClose(search);
+  return true;
+}
+
+namespace {
+
+bool system_folder_path(const char* name, char* out, std::size_t room) {
+  out[0] = '\0';
+  wchar_t full[kPathSize];
+  const DWORD size = GetFullPathNameW(WideName(name).text, kPathSize, full, nullptr);
+  if (size == 0 || size >= kPathSize) {
+    return false;
+  }
+  // The full path ends with the file's name; the folder is what comes
+  // before its last separator, which stays after a drive ("C:\").
+  DWORD cut = size;
+  while (cut > 0 && full[cut - 1] != L'\\' && full[cut - 1] != L'/') {
+    --cut;
+  }
+  if (cut > 1 && !(cut == 3 && full[1] == L':')) {
+    --cut;
+  }
+  full[cut] = L'\0';
+  return wide_to_utf8(full, out, room);
+}
+
+}  // namespace
+
+#else
+
+bool list_current_folder(NameVisit visit, void* context) {
+  DIR* folder = opendir(".");
+  if (folder == nullptr) {
+    return false;
+  }
+  while (const dirent* entry = readdir(folder)) {
+    struct stat info {};
+    // A link counts as what it leads to.
+    if (stat(entry->d_name, &info) == 0 && !S_ISDIR(info.st_mode)) {
+      visit(context, entry->d_name);
+    }
+  }
+  closedir(folder);
+  return true;
+}
+
+namespace {
+
+bool copy_fitting(const char* text, char* out, std::size_t room) {
+  const std::size_t size = std::strlen(text);
+  if (size >= room) {
+    out[0] = '\0';
+    return false;
+  }
+  std::memcpy(out, text, size + 1);
+  return true;
+}
+
+bool system_folder_path(const char* name, char* out, std::size_t room) {
+  static_assert(kPathSize >= PATH_MAX, "realpath's answer fits a path");
+  out[0] = '\0';
+  char folder[kPathSize];
+  std::size_t part = folder_part_length(name);
+  if (part >= sizeof folder) {
+    return false;
+  }
+  // "/" stays itself; any other folder part loses its last slash.
+  if (part > 1) {
+    --part;
+  }
+  std::memcpy(folder, name, part);
+  folder[part] = '\0';
+  if (part == 0) {
+    std::memcpy(folder, ".", 2);
+  }
+  char resolved[kPathSize];
+  if (realpath(folder, resolved) != nullptr) {
+    return copy_fitting(resolved, out, room);
+  }
+  // A folder that is not there is shown as named, from the current one.
+  if (folder[0] == '/') {
+    return copy_fitting(folder, out, room);
+  }
+  char current[kPathSize];
+  return getcwd(current, sizeof current) != nullptr && join_path(current, folder, out, room, '/');
+}
+
+}  // namespace
+
+#endif
+
+bool folder_full_path(const char* name, char* out, std::size_t room) {
+  if (system_folder_path(name, out, room)) {
+    return true;
+  }
+  // Where the system cannot tell (the current folder was removed), the
+  // folder is shown as named.
+  const std::size_t part = folder_part_length(name);
+  if (part == 0 || part >= room) {
+    std::snprintf(out, room, "%s", ".");
+  } else {
+    std::snprintf(out, room, "%.*s", static_cast<int>(part), name);
+  }
+  return false;
 }
 
 }  // namespace dialsheet

@@ -1,6 +1,11 @@
-// Opening the programs' files: the only place that knows the platform.
+// Opening, looking for and locating the programs' input files. With
+// file_place.h, the only place that knows the platform. Every name is UTF-8
+// on every platform; on Windows it becomes UTF-16 at the call into the
+// system, so that any name opens, whatever the system's ANSI code page can
+// spell.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 namespace dialsheet {
@@ -9,5 +14,17 @@ namespace dialsheet {
 // it cannot be opened or is a folder. On failure errno says why, EISDIR
 // for a folder on every platform.
 std::FILE* open_for_reading(const char* name);
+
+// Called with each name of a file in the current folder (not of a folder),
+// in the order the system lists them.
+using NameVisit = void (*)(void* context, const char* name);
+
+// False when the folder cannot be listed.
+bool list_current_folder(NameVisit visit, void* context);
+
+// The full path of the folder that holds name (the current folder for a
+// bare name), as the system spells it, into out. False when the system
+// cannot tell; out then holds the folder as named ("." for a bare name).
+bool folder_full_path(const char* name, char* out, std::size_t room);
 
 }  // namespace dialsheet

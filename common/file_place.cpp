@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_names.h"
 #include "report.h"
+#include "wide_name.h"
+#include "wide_text.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -30,17 +33,6 @@ constexpr bool kIsWindows = false;
 // Whether a file can be made without a name and linked in once whole.
 constexpr bool kNamelessFiles = !kIsWindows;
 
-// The folder part of a path, its separator included ("" for a bare name).
-std::size_t folder_length(const char* path) {
-  std::size_t length = 0;
-  for (std::size_t at = 0; path[at] != '\0'; ++at) {
-    if (path[at] == '/' || (path[at] == '\\' && kIsWindows)) {
-      length = at + 1;
-    }
-  }
-  return length;
-}
-
 // Appends text to the path in buffer; false when it does not fit.
 bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
   const std::size_t size = std::strlen(text);
@@ -54,7 +46,7 @@ bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
 
 // The folder part of path, in buffer; false when it does not fit.
 bool copy_folder(char (&buffer)[kPathSize], const char* path, std::size_t& used) {
-  used = folder_length(path);
+  used = folder_part_length(path);
   if (used >= kPathSize) {
     return false;
   }
@@ -129,7 +121,7 @@ bool process_running(long number) {
 }
 
 int create_exclusive(const char* name) {
-  return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  return _wopen(WideName(name).text, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 
 // Windows has no file without a name.
@@ -139,18 +131,18 @@ bool link_nameless(int /*kept*/, const char* /*final_name*/) { return false; }
 int duplicate(int fd) { return _dup(fd); }
 bool commit(int fd) { return _commit(fd) == 0; }
 void close_descriptor(int fd) { _close(fd); }
-bool remove_name(const char* name) { return std::remove(name) == 0; }
+bool remove_name(const char* name) { return _wremove(WideName(name).text) == 0; }
 
 bool is_folder_name(const char* name) {
-  struct _stat info {};
-  return _stat(name, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFDIR;
+  const DWORD attributes = GetFileAttributesW(WideName(name).text);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 // The folder's entry is looked up, not what it leads to: a link that leads
 // nowhere is there too.
 bool name_exists(const char* name) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(name, &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(WideName(name).text, &found);
   if (search == INVALID_HANDLE_VALUE) {
     return false;
   }
@@ -162,13 +154,15 @@ bool name_exists(const char* name) {
 // temporary one dropped, as one step that fails when to exists; where the
 // file system has no links, a move that fails when to exists.
 bool move_new(const char* from, const char* to) {
-  if (CreateHardLinkA(to, from, nullptr) != 0) {
-    std::remove(from);
+  const WideName wide_from(from);
+  const WideName wide_to(to);
+  if (CreateHardLinkW(wide_to.text, wide_from.text, nullptr) != 0) {
+    _wremove(wide_from.text);
     return true;
   }
   DWORD error = GetLastError();
   if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
-    if (MoveFileExA(from, to, 0) != 0) {
+    if (MoveFileExW(wide_from.text, wide_to.text, 0) != 0) {
       return true;
     }
     error = GetLastError();
@@ -178,8 +172,10 @@ bool move_new(const char* from, const char* to) {
 }
 
 bool move_over(const char* from, const char* to) {
+  const WideName wide_from(from);
+  const WideName wide_to(to);
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0) {
+    if (MoveFileExW(wide_from.text, wide_to.text, MOVEFILE_REPLACE_EXISTING) != 0) {
       return true;
     }
     const DWORD error = GetLastError();
@@ -203,14 +199,17 @@ void for_each_name(const char* folder, const char* final_base, Visit visit) {
   if (!append(pattern, used, folder) || !append(pattern, used, final_base) || !append(pattern, used, ".*")) {
     return;
   }
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(WideName(pattern).text, &found);
   if (search == INVALID_HANDLE_VALUE) {
     return;
   }
+  char name[kFileNameSize];
   do {
-    visit(found.cFileName);
-  } while (FindNextFileA(search, &found) != 0);
+    if (wide_to_utf8(found.cFileName, name, sizeof name)) {
+      visit(name);
+    }
+  } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
 }
 

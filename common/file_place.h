@@ -1,16 +1,16 @@
 // Output files that appear whole or not at all: written under a temporary
 // name beside their final one and given the final name only once complete.
 // With file_open.h, the only place that knows how each platform makes,
-// links, moves, lists and removes files; every name is UTF-8.
+// links, moves, lists and removes files; every name is UTF-8, and on
+// Windows becomes UTF-16 at each call into the system (wide_name.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 
-namespace dialsheet {
+#include "file_names.h"
 
-// Room for a file's path and the temporary ending put after it.
-constexpr std::size_t kPathSize = 1024;
+namespace dialsheet {
 
 // What a temporary name adds to the final one: ".", the number of the
 // process that writes it, and this. It ends in none of the endings a search
@@ -24,7 +24,7 @@ constexpr char kUnfinishedEnding[] = ".unfinished";
 struct UnfinishedFile {
   std::FILE* file;
   int kept;              // a second descriptor of it, to commit it to the disk once the stream is closed
-  char name[kPathSize];  // its temporary name; empty for a file that has no name yet
+  char name[kPathSize];  // its temporary name (a path and its ending); empty for a file that has no name yet
 };
 
 // How a file may be made.

@@ -78,16 +78,10 @@ void add_version_line(Report& report, const char* program) {
 }
 
 void add_unknown_argument_line(Report& report, const char* program) {
-  add_line(report, {program, ": unknown argument: the files are not named on the command line"});
-}
-
-bool print_report(const Report& report, std::FILE* stream) {
-  if (report.size == 0) {
-    return false;
-  }
-  std::fwrite(report.text, 1, report.size, stream);
-  std::fflush(stream);
-  return true;
+  add_line(
+      report,
+      {program,
+       ": unknown argument: the only options are --help and --version, and any other argument names a file"});
 }
 
 }  // namespace dialsheet

@@ -1,16 +1,16 @@
-// What a program tells its user: a few lines of plain ASCII, built in
-// memory and printed at the end of the run in one go.
+// What a program tells its user: a few lines of text, UTF-8 where they name
+// files, built in memory and printed at the end of the run in one go.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <initializer_list>
 
 namespace dialsheet {
 
 // Room for the longest thing a program prints: its usage, or all of its
-// warnings at once. Text beyond it is dropped, never written past the end.
-constexpr std::size_t kReportSize = 2048;
+// warnings at once, each naming a folder and a few files by their full
+// paths. Text beyond it is dropped, never written past the end.
+constexpr std::size_t kReportSize = 16384;
 
 struct Report {
   char text[kReportSize];
@@ -38,9 +38,5 @@ void add_version_line(Report& report, const char* program);
 
 // The line that comes before the usage when an argument is not known.
 void add_unknown_argument_line(Report& report, const char* program);
-
-// Writes the report to the stream; false when nothing was written because
-// it is empty.
-bool print_report(const Report& report, std::FILE* stream);
 
 }  // namespace dialsheet

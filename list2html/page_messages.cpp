@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "exit_status.h"
+#include "file_names.h"
 #include "limits.h"
 
 namespace dialsheet {
@@ -10,40 +11,53 @@ namespace dialsheet {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: list2html [--help | --version]\n"
+    "Usage: list2html [FILE] | --help | --version\n"
     "Makes the phone directory page DialSheet.html from the phone list\n"
     "DialSheet.txt, sorted by name, inside the template DialSheet0.html when\n"
-    "there is one. The files are in the folder the program runs in (its own\n"
-    "folder when you double-click it): the program takes no file names, and a\n"
-    "file dropped onto it is not read. A page holds at most 151 entries.\n"
+    "there is one, in the folder the program runs in (its own folder when you\n"
+    "double-click it). Given a list (or one dropped onto the program), it\n"
+    "makes the page beside it, named as the list but ending in .html, inside\n"
+    "DialSheet0.html of that folder. A page holds at most 151 entries.\n"
     "  -h, --help, /?  show this help\n"
     "  --version       show the version\n"
-    "Exit status: 0 done (warnings included), 1 DialSheet.txt cannot be opened\n"
-    "or DialSheet.html cannot be created, 2 unknown argument, 255 (-1 on\n"
-    "Windows) reading the list or writing the page failed.\n";
+    "Exit status: 0 done (warnings included), 1 the list cannot be opened or\n"
+    "is a vCard, or the page cannot be made, 2 unknown argument or more than\n"
+    "one file, 255 (-1 on Windows) reading the list or writing the page\n"
+    "failed.\n";
 
 void add_failure(const PageOutcome& outcome, Report& report) {
   const char* const reason = reason_text(outcome.error);
   switch (outcome.failure) {
     case PageFailure::kOpenList:
       if (outcome.error == ENOENT) {
-        add_line(report, {kPageProgram, ": cannot open ", kListFile, ": ", reason,
+        add_line(report, {kPageProgram, ": cannot open ", outcome.list, " in ", outcome.folder, ": ", reason,
                           "; run vcf2list first, or write the list yourself"});
       } else {
-        add_line(report, {kPageProgram, ": cannot open ", kListFile, ": ", reason, "; check that ", kListFile,
-                          " is a file you may read"});
+        add_line(report, {kPageProgram, ": cannot open ", outcome.list, " in ", outcome.folder, ": ", reason,
+                          "; check that ", outcome.list, " is a file you may read"});
       }
       return;
+    case PageFailure::kListIsVcard:
+      add_line(report, {kPageProgram, ": ", outcome.list, " in ", outcome.folder,
+                        " is a vCard export, not a phone list; nothing was written, ",
+                        "drop it onto vcf2list to make the list"});
+      return;
+    case PageFailure::kPageNameTaken:
+      add_line(report, {kPageProgram, ": the page of ", outcome.list, " in ", outcome.folder,
+                        " would be named ", outcome.page, ", the name of ",
+                        same_name(outcome.list, outcome.page) ? "the list itself" : "the template",
+                        "; nothing was written, give the list a name that ends in .txt"});
+      return;
     case PageFailure::kCreatePage:
-      add_line(report, {kPageProgram, ": cannot create ", kPageFile, ": ", reason,
-                        "; check that the folder may be written to and ", kPageFile, " is not in use"});
+      add_line(report, {kPageProgram, ": cannot create ", outcome.page, " in ", outcome.folder, ": ", reason,
+                        "; check that the folder may be written to and ", outcome.page, " is not in use"});
       return;
     case PageFailure::kReadList:
-      add_line(report, {kPageProgram, ": cannot read ", kListFile, ": ", reason, "; ", kPageFile,
-                        " was not changed, check ", kListFile, " and run list2html again"});
+      add_line(report, {kPageProgram, ": cannot read ", outcome.list, ": ", reason, "; ", outcome.page,
+                        " was not changed, check ", outcome.list, " and run list2html again"});
       return;
     case PageFailure::kWritePage:
-      add_line(report, {kPageProgram, ": cannot write ", kPageFile, ": ", reason, "; ", kPageFile,
+      add_line(report, {kPageProgram, ": cannot write ", outcome.page, ": ", reason, "; ", outcome.page,
                         " was not changed, check the disk and run list2html again"});
       return;
     case PageFailure::kNone:
@@ -51,29 +65,29 @@ void add_failure(const PageOutcome& outcome, Report& report) {
   }
 }
 
-void add_left_out_warning(long left_out, Report& report) {
+void add_left_out_warning(long left_out, const char* list, Report& report) {
   char total[kCountSize];
   char limit[kCountSize];
   char count[kCountSize];
   const bool one = left_out == 1;
-  add_line(report, {kPageProgram, ": ", kListFile, " has ", count_text(kMaxEntries + left_out, total),
+  add_line(report, {kPageProgram, ": ", list, " has ", count_text(kMaxEntries + left_out, total),
                     " entries but a page holds ", count_text(kMaxEntries, limit), "; the last ",
                     one ? "line of the list is" : count_text(left_out, count),
                     one ? "" : " lines of the list are", " not on the page"});
-  add_line(report, {kPageProgram, ": delete the entries you do not need from ", kListFile,
+  add_line(report, {kPageProgram, ": delete the entries you do not need from ", list,
                     ", or split the list over two folders"});
 }
 
-void add_cut_warning(long cut_lines, Report& report) {
+void add_cut_warning(long cut_lines, const char* list, Report& report) {
   char count[kCountSize];
   char limit[kCountSize];
   const bool one = cut_lines == 1;
   add_line(report,
-           {kPageProgram, ": ", count_text(cut_lines, count), one ? " line of " : " lines of ", kListFile,
+           {kPageProgram, ": ", count_text(cut_lines, count), one ? " line of " : " lines of ", list,
             one ? " is" : " are", " longer than ", count_text(static_cast<long>(kMaxEntryChars), limit),
             " characters and ", one ? "was" : "were", " cut short on the page"});
   add_line(report, {kPageProgram, ": shorten ", one ? "that name or number" : "those names or numbers",
-                    " in ", kListFile});
+                    " in ", list});
 }
 
 void add_template_warning(const PageOutcome& outcome, Report& report) {
@@ -97,11 +111,15 @@ void describe_page_outcome(const PageOutcome& outcome, Report& report) {
     add_failure(outcome, report);
     return;
   }
+  if (outcome.found) {
+    add_line(report, {kPageProgram, ": there is no ", kListFile, " in ", outcome.folder, ", so ",
+                      outcome.list, " was read instead"});
+  }
   if (outcome.left_out > 0) {
-    add_left_out_warning(outcome.left_out, report);
+    add_left_out_warning(outcome.left_out, outcome.list, report);
   }
   if (outcome.cut_lines > 0) {
-    add_cut_warning(outcome.cut_lines, report);
+    add_cut_warning(outcome.cut_lines, outcome.list, report);
   }
   add_template_warning(outcome, report);
 }
@@ -111,6 +129,8 @@ int page_exit_status(const PageOutcome& outcome) {
     case PageFailure::kNone:
       return kStatusDone;
     case PageFailure::kOpenList:
+    case PageFailure::kListIsVcard:
+    case PageFailure::kPageNameTaken:
     case PageFailure::kCreatePage:
       return kStatusCannotStart;
     case PageFailure::kReadList:
@@ -121,5 +141,10 @@ int page_exit_status(const PageOutcome& outcome) {
 }
 
 void add_page_usage(Report& report) { add_text(report, kUsage); }
+
+void add_one_list_line(Report& report) {
+  add_line(report,
+           {kPageProgram, ": one list at a time: name a single list, or drop one file onto list2html"});
+}
 
 }  // namespace dialsheet

@@ -39,11 +39,11 @@ struct Case {
 };
 
 // Whether lines that do not matter can go before and after the case
-// without changing what it means: it starts with no mark and no fold, and
-// ends with a line end that closes no soft line break.
+// without changing what it means: it starts with no mark, no fold and no
+// UTF-16 unit, and ends with a line end that closes no soft line break.
 bool can_pad(const std::string& vcard) {
   const std::string starts = "\xEF\xFF\xFE \t";
-  if (vcard.empty() || starts.find(vcard.front()) != std::string::npos) {
+  if (vcard.empty() || starts.find(vcard.front()) != std::string::npos || vcard.find('\0') < 2) {
     return false;
   }
   const std::size_t last = vcard.find_last_not_of("\r\n");
@@ -425,10 +425,11 @@ TEST(ImportContacts, CountsEntriesAndEmptyNames) {
   EXPECT_EQ(run.empty_names, 2);
 }
 
-// UTF-16 with its mark, from text written as UTF-16 code units.
-std::string utf16(const std::u16string& text, bool big_endian) {
+// UTF-16 with its mark (or without), from text written as UTF-16 code
+// units.
+std::string utf16(const std::u16string& text, bool big_endian, bool marked = true) {
   std::string bytes;
-  for (const char16_t unit : u"\uFEFF" + text) {
+  for (const char16_t unit : (marked ? u"\uFEFF" : u"") + text) {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
     bytes += big_endian ? std::string{high, low} : std::string{low, high};
@@ -441,6 +442,9 @@ TEST(ImportContacts, Utf16) {
   const Case cases[] = {
       {utf16(text, false), "Ji\xF8\xED &#128512;=1\n", "little-endian"},
       {utf16(text, true), "Ji\xF8\xED &#128512;=1\n", "big-endian"},
+      {utf16(text, false, false), "Ji\xF8\xED &#128512;=1\n", "little-endian without a mark"},
+      {utf16(text, true, false), "Ji\xF8\xED &#128512;=1\n", "big-endian without a mark"},
+      {utf16(u"\r\nTEL:1\r\n", false, false), "=1\n", "without a mark, from a blank first line"},
       {utf16(u"TEL:1\xD800"
              u"2\xDC00",
              false),

@@ -71,7 +71,7 @@ TEST(Report, ReasonsInOurOwnWords) {
   }
 }
 
-TEST(Arguments, OnlyHelpAndVersionAreKnown) {
+TEST(Arguments, FilesAndRequests) {
   struct Case {
     std::vector<const char*> argv;
     Request want;
@@ -83,11 +83,13 @@ TEST(Arguments, OnlyHelpAndVersionAreKnown) {
       {{"vcf2list", "-h"}, Request::kHelp, "-h"},
       {{"vcf2list", "/?"}, Request::kHelp, "/? as on Windows"},
       {{"vcf2list", "--version"}, Request::kVersion, "--version"},
-      {{"vcf2list", "C:\\Users\\eva\\Contacts.vcf"}, Request::kUnknown, "a file dropped onto the program"},
+      {{"vcf2list", "C:\\Users\\eva\\Contacts.vcf"}, Request::kRun, "a file dropped onto the program"},
+      {{"vcf2list", "a.vcf", "b c.vcf", "/?"}, Request::kRun, "several files; /? among them names one"},
       {{"vcf2list", "--HELP"}, Request::kUnknown, "case matters"},
-      {{"vcf2list", "-help"}, Request::kUnknown, "one dash"},
-      {{"vcf2list", ""}, Request::kUnknown, "an empty argument"},
-      {{"vcf2list", "--help", "--version"}, Request::kUnknown, "two arguments"},
+      {{"vcf2list", "-help"}, Request::kUnknown, "one dash, and no file of that name"},
+      {{"vcf2list", ""}, Request::kUnknown, "an empty argument names no file"},
+      {{"vcf2list", "--help", "--version"}, Request::kUnknown, "a request is known only alone"},
+      {{"vcf2list", "a.vcf", "--list"}, Request::kUnknown, "an unknown option among files"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -123,29 +125,42 @@ TEST(PageMessages, FailuresAreOneLine) {
   struct Case {
     PageFailure failure;
     int error;
+    const char* list;
+    const char* page;
     std::string want;
     int status;
   } cases[] = {
-      {PageFailure::kOpenList, ENOENT,
-       "list2html: cannot open DialSheet.txt: No such file or directory; run vcf2list first, or write the "
-       "list "
-       "yourself\n",
+      {PageFailure::kOpenList, ENOENT, "DialSheet.txt", "DialSheet.html",
+       "list2html: cannot open DialSheet.txt in /home/eva: No such file or directory; run vcf2list first, or "
+       "write the list yourself\n",
        kStatusCannotStart},
-      {PageFailure::kOpenList, EISDIR,
-       "list2html: cannot open DialSheet.txt: It is a folder; check that DialSheet.txt is a file you may "
-       "read\n",
+      {PageFailure::kOpenList, EISDIR, "Rodina.txt", "Rodina.html",
+       "list2html: cannot open Rodina.txt in /home/eva: It is a folder; check that Rodina.txt is a file you "
+       "may read\n",
        kStatusCannotStart},
-      {PageFailure::kCreatePage, EACCES,
-       "list2html: cannot create DialSheet.html: Access denied; check that the folder may be written to and "
-       "DialSheet.html is not in use\n",
+      {PageFailure::kListIsVcard, 0, "Kontakty.vcf", "Kontakty.html",
+       "list2html: Kontakty.vcf in /home/eva is a vCard export, not a phone list; nothing was written, drop "
+       "it onto vcf2list to make the list\n",
        kStatusCannotStart},
-      {PageFailure::kReadList, EIO,
+      {PageFailure::kPageNameTaken, 0, "Rodina.HTML", "Rodina.html",
+       "list2html: the page of Rodina.HTML in /home/eva would be named Rodina.html, the name of the list "
+       "itself; nothing was written, give the list a name that ends in .txt\n",
+       kStatusCannotStart},
+      {PageFailure::kPageNameTaken, 0, "DialSheet0.txt", "DialSheet0.html",
+       "list2html: the page of DialSheet0.txt in /home/eva would be named DialSheet0.html, the name of the "
+       "template; nothing was written, give the list a name that ends in .txt\n",
+       kStatusCannotStart},
+      {PageFailure::kCreatePage, EACCES, "DialSheet.txt", "DialSheet.html",
+       "list2html: cannot create DialSheet.html in /home/eva: Access denied; check that the folder may be "
+       "written to and DialSheet.html is not in use\n",
+       kStatusCannotStart},
+      {PageFailure::kReadList, EIO, "DialSheet.txt", "DialSheet.html",
        "list2html: cannot read DialSheet.txt: The disk or device reported an error; DialSheet.html was not "
        "changed, check DialSheet.txt and run list2html again\n",
        kStatusFailed},
-      {PageFailure::kWritePage, ENOSPC,
-       "list2html: cannot write DialSheet.html: The disk is full; DialSheet.html was not changed, check the "
-       "disk and run list2html again\n",
+      {PageFailure::kWritePage, ENOSPC, "Rodina.txt", "Rodina.html",
+       "list2html: cannot write Rodina.html: The disk is full; Rodina.html was not changed, check the disk "
+       "and run list2html again\n",
        kStatusFailed},
   };
   for (const Case& c : cases) {
@@ -153,9 +168,13 @@ TEST(PageMessages, FailuresAreOneLine) {
     PageOutcome outcome;
     outcome.failure = c.failure;
     outcome.error = c.error;
+    outcome.list = c.list;
+    outcome.page = c.page;
+    outcome.folder = "/home/eva";
     // A failure says only what failed, whatever else the run noticed.
     outcome.left_out = 3;
     outcome.template_without_marker = true;
+    outcome.found = true;
     EXPECT_EQ(page_text(outcome), c.want);
     EXPECT_EQ(page_exit_status(outcome), c.status);
   }
@@ -206,6 +225,9 @@ TEST(PageMessages, Warnings) {
        "list2html: check that DialSheet0.html is a file you may read\n",
        "a template cut short by a failed read may lack its marker: the failure is what counts"},
       {{PageFailure::kNone, 0, 0, 0, false, 0, true}, marker_warning, "template without marker"},
+      {{PageFailure::kNone, 0, 0, 0, false, 0, false, "dialsheet.TXT", "DialSheet.html", "C:\\Tel", true},
+       "list2html: there is no DialSheet.txt in C:\\Tel, so dialsheet.TXT was read instead\n",
+       "a list under a near name"},
       {{PageFailure::kNone, 0, 2, 1, false, 0, true},
        "list2html: DialSheet.txt has 153 entries but a page holds 151; the last 2 lines of the list are not "
        "on "
@@ -228,30 +250,39 @@ TEST(ImportMessages, FailuresAreOneLine) {
     ImportFailure failure;
     int error;
     ListFate list;
+    bool named;
     std::string want;
     int status;
   } cases[] = {
-      {ImportFailure::kOpenVcard, ENOENT, ListFate::kNotMade,
-       "vcf2list: cannot open Import.vcf: No such file or directory; export your contacts as a vCard file "
-       "and "
-       "save it in this folder as Import.vcf\n",
+      {ImportFailure::kOpenVcard, ENOENT, ListFate::kNotMade, false,
+       "vcf2list: cannot open Import.vcf in /home/eva: No such file or directory; export your contacts as a "
+       "vCard file and save it in this folder as Import.vcf\n",
        kStatusCannotStart},
-      {ImportFailure::kOpenVcard, EACCES, ListFate::kNotMade,
-       "vcf2list: cannot open Import.vcf: Access denied; check that Import.vcf is a file you may read\n",
+      {ImportFailure::kOpenVcard, ENOENT, ListFate::kNotMade, true,
+       "vcf2list: cannot open Import.vcf in /home/eva: No such file or directory; check that the file is "
+       "there and drop it again\n",
        kStatusCannotStart},
-      {ImportFailure::kCreateList, EROFS, ListFate::kNotMade,
-       "vcf2list: cannot create DialSheet.txt: The disk is read-only; check that the folder may be written "
-       "to\n",
+      {ImportFailure::kOpenVcard, EACCES, ListFate::kNotMade, false,
+       "vcf2list: cannot open Import.vcf in /home/eva: Access denied; check that Import.vcf is a file you "
+       "may read\n",
        kStatusCannotStart},
-      {ImportFailure::kReadVcard, EIO, ListFate::kNotMade,
+      {ImportFailure::kNotVcard, 0, ListFate::kNotMade, true,
+       "vcf2list: Import.vcf in /home/eva does not look like a vCard export: it holds no BEGIN:VCARD; "
+       "nothing was written, export your contacts as a vCard file (.vcf) and import that\n",
+       kStatusCannotStart},
+      {ImportFailure::kCreateList, EROFS, ListFate::kNotMade, false,
+       "vcf2list: cannot create DialSheet.txt in /mnt/cd: The disk is read-only; check that the folder may "
+       "be written to\n",
+       kStatusCannotStart},
+      {ImportFailure::kReadVcard, EIO, ListFate::kNotMade, false,
        "vcf2list: cannot read Import.vcf: The disk or device reported an error; no list was made, check "
        "Import.vcf and run vcf2list again\n",
        kStatusFailed},
-      {ImportFailure::kReadVcard, EIO, ListFate::kKept,
+      {ImportFailure::kReadVcard, EIO, ListFate::kKept, false,
        "vcf2list: cannot read Import.vcf: The disk or device reported an error; DialSheet.txt was left as it "
        "was, check Import.vcf and run vcf2list again\n",
        kStatusFailed},
-      {ImportFailure::kWriteList, ENOSPC, ListFate::kNotMade,
+      {ImportFailure::kWriteList, ENOSPC, ListFate::kNotMade, false,
        "vcf2list: cannot write DialSheet.txt: The disk is full; no list was made, check the disk and run "
        "vcf2list again\n",
        kStatusFailed},
@@ -262,9 +293,41 @@ TEST(ImportMessages, FailuresAreOneLine) {
     outcome.failure = c.failure;
     outcome.error = c.error;
     outcome.list = c.list;
+    outcome.named = c.named;
+    outcome.vcard_folder = "/home/eva";
+    outcome.list_folder = "/mnt/cd";
     outcome.empty_names = 2;
+    outcome.found = true;
     EXPECT_EQ(import_text(outcome), c.want);
     EXPECT_EQ(import_exit_status(outcome), c.status);
+  }
+}
+
+TEST(ImportMessages, SeveralVcardsNamedUpToFive) {
+  const char* const names[] = {"00001.vcf", "Eva.vcf", "Jan.vcf", "Petr.vcf", "Zuzana.vcf"};
+  struct Case {
+    long candidates;
+    std::string want;
+  } cases[] = {
+      {2,
+       "vcf2list: there is no Import.vcf in /home/eva, but 2 vCard files: 00001.vcf, Eva.vcf; drop the one "
+       "to import onto vcf2list, or rename it Import.vcf\n"},
+      {5,
+       "vcf2list: there is no Import.vcf in /home/eva, but 5 vCard files: 00001.vcf, Eva.vcf, Jan.vcf, "
+       "Petr.vcf, Zuzana.vcf; drop the one to import onto vcf2list, or rename it Import.vcf\n"},
+      {8,
+       "vcf2list: there is no Import.vcf in /home/eva, but 8 vCard files: 00001.vcf, Eva.vcf, Jan.vcf, "
+       "Petr.vcf, Zuzana.vcf and 3 more; drop the one to import onto vcf2list, or rename it Import.vcf\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.candidates);
+    ImportOutcome outcome;
+    outcome.failure = ImportFailure::kSeveralVcards;
+    outcome.vcard_folder = "/home/eva";
+    outcome.candidates = c.candidates;
+    for (long i = 0; i < kShownNames && i < c.candidates; ++i) outcome.shown[i] = names[i];
+    EXPECT_EQ(import_text(outcome), c.want);
+    EXPECT_EQ(import_exit_status(outcome), kStatusCannotStart);
   }
 }
 
@@ -275,21 +338,42 @@ TEST(ImportMessages, Warnings) {
     const char* note;
   } cases[] = {
       {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 0}, "", "a clean run prints nothing"},
-      {{ImportFailure::kNone, 0, ListFate::kKept},
-       "vcf2list: DialSheet.txt already exists, so it was kept as it was and Import.vcf was not read\n"
+      {{ImportFailure::kNone, 0, ListFate::kKept, 0, 0, "Import.vcf", "/home/eva", 1, false, false,
+        "/home/eva"},
+       "vcf2list: DialSheet.txt already exists in /home/eva, so it was kept as it was and Import.vcf was not "
+       "read\n"
        "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
        "an existing list kept"},
-      {{ImportFailure::kNone, 0, ListFate::kAppeared, 3, 1},
-       "vcf2list: DialSheet.txt appeared while Import.vcf was read, so it was kept as it was and this run's "
-       "list was dropped\n"
+      {{ImportFailure::kNone, 0, ListFate::kAppeared, 3, 1, "Import.vcf", "/home/eva", 1, false, false,
+        "/home/eva"},
+       "vcf2list: DialSheet.txt appeared in /home/eva while Import.vcf was read, so it was kept as it was "
+       "and "
+       "this run's list was dropped\n"
        "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
        "a list made by another run meanwhile"},
-      {{ImportFailure::kNone, 0, ListFate::kWritten, 0, 0},
-       "vcf2list: Import.vcf holds no telephone number, so DialSheet.txt is empty\n"
-       "vcf2list: check that Import.vcf is a vCard export of your contacts, then delete DialSheet.txt and "
-       "run "
-       "vcf2list again\n",
-       "no telephone at all"},
+      {{ImportFailure::kNone, 0, ListFate::kKept, 0, 0, "a.vcf", "/home/eva", 3, true, false, "/home/eva"},
+       "vcf2list: DialSheet.txt already exists in /home/eva, so it was kept as it was and the 3 vCard files "
+       "were not read\n"
+       "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n",
+       "an existing list kept, beside several named exports"},
+      {{ImportFailure::kNone, 0, ListFate::kNotMade, 0, 0, "Import.vcf", "/home/eva", 1, false, false,
+        "/home/eva"},
+       "vcf2list: Import.vcf holds no telephone number, so no DialSheet.txt was made in /home/eva\n"
+       "vcf2list: check that Import.vcf is a vCard export of your contacts\n",
+       "no telephone at all: the empty list went"},
+      {{ImportFailure::kNone, 0, ListFate::kNotMade, 0, 0, "a.vcf", "/home/eva", 2, true, false, "/home/eva"},
+       "vcf2list: the 2 vCard files hold no telephone number, so no DialSheet.txt was made in /home/eva\n"
+       "vcf2list: check that the 2 vCard files are vCard exports of your contacts\n",
+       "no telephone in any of the named exports"},
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 0, "Kontakty.vcf", "/home/eva", 1, false, true},
+       "vcf2list: there is no Import.vcf in /home/eva, so Kontakty.vcf was read instead\n",
+       "an export under another name"},
+      {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 1, "a.vcf", "/home/eva", 2, true, false, "/home/eva",
+        "/home/eva/DialSheet.txt"},
+       "vcf2list: 1 entry of DialSheet.txt has no name: its line starts with \"=\"\n"
+       "vcf2list: write the names into DialSheet.txt with a text editor\n"
+       "vcf2list: the list is /home/eva/DialSheet.txt\n",
+       "named exports: the note says where the list is, after the warnings"},
       {{ImportFailure::kNone, 0, ListFate::kWritten, 3, 1},
        "vcf2list: 1 entry of DialSheet.txt has no name: its line starts with \"=\"\n"
        "vcf2list: write the names into DialSheet.txt with a text editor\n",
@@ -320,7 +404,9 @@ TEST(Usage, FitsTheReportAndNamesTheFiles) {
       EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "plain ASCII";
     }
   }
-  EXPECT_NE(text_of(import_usage).find("as Import.vcf"), std::string::npos);
+  EXPECT_NE(text_of(import_usage).find("Import.vcf"), std::string::npos);
+  EXPECT_NE(text_of(import_usage).find("FILE..."), std::string::npos);
+  EXPECT_NE(text_of(page_usage).find("[FILE]"), std::string::npos);
 }
 
 }  // namespace

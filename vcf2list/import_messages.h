@@ -2,6 +2,7 @@
 // says, and its usage.
 #pragma once
 
+#include "name_search.h"
 #include "report.h"
 
 namespace dialsheet {
@@ -9,7 +10,15 @@ namespace dialsheet {
 constexpr char kImportProgram[] = "vcf2list";
 
 // The step that failed; the first one, when several did.
-enum class ImportFailure { kNone, kOpenVcard, kCreateList, kReadVcard, kWriteList };
+enum class ImportFailure {
+  kNone,
+  kOpenVcard,
+  kNotVcard,       // a named file holds no vCard near its start
+  kSeveralVcards,  // no Import.vcf, and several other vCard files to choose from
+  kCreateList,
+  kReadVcard,
+  kWriteList,
+};
 
 // What became of the phone list.
 enum class ListFate {
@@ -25,10 +34,25 @@ struct ImportOutcome {
   ListFate list = ListFate::kNotMade;
   long entries = 0;      // entries written
   long empty_names = 0;  // entries written with an empty name
+
+  // The vCard a message is about, without its folder, and the full path of
+  // the folder it was looked for in.
+  const char* vcard = "Import.vcf";
+  const char* vcard_folder = "";
+  int vcards = 1;                // vCards to read
+  bool named = false;            // they were named on the command line
+  bool found = false;            // vcard was found in place of a missing Import.vcf
+  const char* list_folder = "";  // full path of the list's folder
+  const char* list_path = "";    // full path of the list; told when the vCards were named
+  // When several vCard files could be meant: how many, and the first of
+  // them.
+  long candidates = 0;
+  const char* shown[kShownNames] = {};
 };
 
-// Describes the outcome: one line for a failure, else a warning (one or two
-// lines) for each thing the user should know; nothing for a clean run.
+// Describes the outcome: one line for a failure, else a note or a warning
+// (one or two lines) for each thing the user should know; nothing for a
+// clean run.
 void describe_import_outcome(const ImportOutcome& outcome, Report& report);
 
 int import_exit_status(const ImportOutcome& outcome);

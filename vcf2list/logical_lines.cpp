@@ -53,20 +53,28 @@ bool fill(LineReader& lines) {
   return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines);
 }
 
-// Skips a UTF-8 byte order mark, or switches to UTF-16 at a UTF-16 one.
+// An ASCII character as the first UTF-16 unit of a file without a mark:
+// its zero half comes first in big-endian order, last in little-endian.
+bool is_ascii_unit(unsigned char high, unsigned char low) { return high == 0 && low >= 0x09 && low < 0x7F; }
+
+// Skips a UTF-8 byte order mark, or switches to UTF-16 at a UTF-16 one or
+// at a first character that is plainly UTF-16.
 void read_mark(LineReader& lines) {
   lines.started = true;
   while (lines.end - lines.start < kMarkLookahead && fill(lines)) {
   }
   const auto* front = reinterpret_cast<const unsigned char*>(lines.window + lines.start);
   const std::size_t size = lines.end - lines.start;
+  const bool marked = size >= kUtf16MarkSize &&
+                      ((front[0] == 0xFF && front[1] == 0xFE) || (front[0] == 0xFE && front[1] == 0xFF));
+  const bool unmarked =
+      size >= kUtf16MarkSize && (is_ascii_unit(front[0], front[1]) || is_ascii_unit(front[1], front[0]));
   if (size >= sizeof kUtf8Mark && std::memcmp(front, kUtf8Mark, sizeof kUtf8Mark) == 0) {
     lines.start += sizeof kUtf8Mark;
-  } else if (size >= kUtf16MarkSize &&
-             ((front[0] == 0xFF && front[1] == 0xFE) || (front[0] == 0xFE && front[1] == 0xFF))) {
+  } else if (marked || unmarked) {
     lines.utf16 = true;
-    lines.big_endian = front[0] == 0xFE;
-    lines.input->start = lines.start + kUtf16MarkSize;
+    lines.big_endian = marked ? front[0] == 0xFE : front[0] == 0;
+    lines.input->start = lines.start + (marked ? kUtf16MarkSize : 0);
     lines.window = lines.utf8;
     lines.start = 0;
     lines.end = 0;

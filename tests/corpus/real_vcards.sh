@@ -71,15 +71,26 @@ while IFS= read -r -d '' file; do
   cp "$file" "$folder/Import.vcf"
   status=$(run_in "$folder" "$vcf2list")
   [ "$status" -eq 0 ] || fail "vcf2list exited with $status"
-  status=$(run_in "$folder" "$list2html")
-  [ "$status" -eq 0 ] || fail "list2html exited with $status"
+  # A file without a telephone leaves no list, and says so.
+  with_list=0
+  if [ -e "$folder/DialSheet.txt" ]; then
+    with_list=1
+    status=$(run_in "$folder" "$list2html")
+    [ "$status" -eq 0 ] || fail "list2html exited with $status"
+  elif ! grep -q 'no telephone number, so no DialSheet.txt was made' "$folder.out"; then
+    fail "no list, and no word why: $(head -c 200 "$folder.out")"
+  fi
   if grep -q -v -e '^vcf2list: ' -e '^list2html: ' "$folder.out"; then
     fail "the programs printed: $(head -c 200 "$folder.out")"
   fi
   left=$(find "$folder" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')
-  [ "$left" = "DialSheet.html DialSheet.txt Import.vcf" ] || fail "the folder holds: $left"
-  [ "$(tail -c 14 "$folder/DialSheet.html" 2>/dev/null)" = "</body></html>" ] ||
-    fail "the page does not end with </body></html>"
+  if [ "$with_list" -eq 1 ]; then
+    [ "$left" = "DialSheet.html DialSheet.txt Import.vcf" ] || fail "the folder holds: $left"
+    [ "$(tail -c 14 "$folder/DialSheet.html" 2>/dev/null)" = "</body></html>" ] ||
+      fail "the page does not end with </body></html>"
+  else
+    [ "$left" = "Import.vcf" ] || fail "the folder holds: $left"
+  fi
 
   if [ -n "$windows" ]; then
     # wine itself now and then loses its server on a busy machine, and says
@@ -89,7 +100,8 @@ while IFS= read -r -d '' file; do
       win=$(mktemp -d "$scratch/windows-XXXXXX")
       cp "$file" "$win/Import.vcf"
       vcf2list_status=$(run_in "$win" wine "$windows/vcf2list.exe")
-      list2html_status=$(run_in "$win" wine "$windows/list2html.exe")
+      list2html_status=0
+      [ "$with_list" -eq 0 ] || list2html_status=$(run_in "$win" wine "$windows/list2html.exe")
       if [ "$attempt" -eq 3 ] || ! grep -q -e '^wine client error' -e '^wineserver: ' "$win.out"; then
         break
       fi
@@ -98,9 +110,14 @@ while IFS= read -r -d '' file; do
     done
     [ "$vcf2list_status" -eq 0 ] || fail "vcf2list.exe exited with $vcf2list_status"
     [ "$list2html_status" -eq 0 ] || fail "list2html.exe exited with $list2html_status"
-    cmp -s "$win.out" "$folder.out" || fail "under wine the programs printed: $(head -c 200 "$win.out")"
+    # The messages name the folder, which differs, and under wine is a
+    # Windows path.
+    cmp -s <(sed "s|Z:${win//\//\\\\}|FOLDER|g" "$win.out") <(sed "s|$folder|FOLDER|g" "$folder.out") ||
+      fail "under wine the programs printed: $(head -c 200 "$win.out")"
     for name in DialSheet.txt DialSheet.html; do
-      if [ ! -f "$win/$name" ]; then
+      if [ "$with_list" -eq 0 ]; then
+        [ ! -e "$win/$name" ] || fail "$name under wine, but not on Linux"
+      elif [ ! -f "$win/$name" ]; then
         fail "no $name under wine"
       elif cmp -s <(as_lf "$win/$name") "$folder/$name"; then
         :

@@ -302,7 +302,8 @@ def vcf2list_run(program, data, scratch):
         listed = None
     shutil.rmtree(folder)
     if listed is None:
-        return run.returncode, None
+        # An export without a telephone leaves no list behind.
+        return run.returncode, [] if run.returncode == 0 else None
     line_end = b"\r\n" if program.endswith(".exe") else b"\n"
     lines = listed.split(line_end)
     if lines[-1] != b"":

@@ -24,6 +24,36 @@ namespace {
   std::exit(2);
 }
 
+// The words of a step; a word in double quotes may hold spaces.
+std::vector<std::string> words_of(const fs::path& file, const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] == ' ' || line[at] == '\t') {
+      ++at;
+    } else if (line[at] == '"') {
+      const std::size_t end = line.find('"', at + 1);
+      if (end == std::string::npos) malformed(file, line);
+      words.push_back(line.substr(at + 1, end - at - 1));
+      at = end + 1;
+    } else {
+      const std::size_t end = line.find_first_of(" \t", at);
+      words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end == std::string::npos ? line.size() : end;
+    }
+  }
+  return words;
+}
+
+// Every file under folder, by its path from root.
+void read_tree(const fs::path& root, const fs::path& folder, std::map<std::string, std::string>& files) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(root).generic_string()] = read_bytes(entry.path());
+    }
+  }
+}
+
 void read_steps(const fs::path& file, Case& c) {
   std::ifstream in(file);
   std::string line;
@@ -36,8 +66,8 @@ void read_steps(const fs::path& file, Case& c) {
     if (verb == "run") {
       // run PROGRAM [ARGUMENT...] STATUS
       Run run{};
-      std::vector<std::string> rest;
-      for (std::string word; words >> word;) rest.push_back(word);
+      std::vector<std::string> rest = words_of(file, line);
+      rest.erase(rest.begin());
       if (rest.size() < 2) malformed(file, line);
       run.program = rest.front();
       run.arguments.assign(rest.begin() + 1, rest.end() - 1);
@@ -86,6 +116,9 @@ std::vector<Case> read_cases(const std::string& root) {
     bool wine_stderr_given = false;
     for (const auto& entry : fs::directory_iterator(dir.path())) {
       const std::string name = entry.path().filename().string();
+      if (entry.is_directory() && name != "expect") {
+        read_tree(dir.path(), entry.path(), c.inputs);
+      }
       if (!entry.is_regular_file() || name == "run") {
         continue;
       }
@@ -102,9 +135,7 @@ std::vector<Case> read_cases(const std::string& root) {
     }
     if (!wine_stderr_given) c.expected_stderr_wine = c.expected_stderr;
     if (fs::is_directory(dir.path() / "expect")) {
-      for (const auto& entry : fs::directory_iterator(dir.path() / "expect")) {
-        c.expected[entry.path().filename().string()] = read_bytes(entry.path());
-      }
+      read_tree(dir.path() / "expect", dir.path() / "expect", c.expected);
     }
     cases.push_back(std::move(c));
   }

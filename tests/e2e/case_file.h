@@ -6,6 +6,12 @@
 // file sizes of its own), "expect-stderr-wine" holds what it prints there.
 // A link whose name is among the expected files must be replaced by that
 // file, its target left as it was.
+// A folder of the case (other than "expect") is an input folder, copied
+// with the files in it, and "expect" may hold folders of the same names.
+// In the steps and the expected output "@FOLDER@" stands for the case's
+// folder as the program names it: "/tmp/.../work" on Linux, and
+// "Z:\tmp\...\work" under wine, where a path in a step is then written
+// with backslashes and the printed paths are read back with slashes.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +30,7 @@ struct Run {
 struct Case {
   std::string name;
   std::vector<Run> runs;
-  std::map<std::string, std::string> inputs;    // file name -> bytes
+  std::map<std::string, std::string> inputs;    // file name (with its folders) -> bytes
   std::map<std::string, std::string> expected;  // file name -> bytes, the files the runs write
   std::string expected_stdout;                  // what the runs print, the same on every platform
   std::string expected_stderr;

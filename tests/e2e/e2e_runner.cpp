@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,8 +38,52 @@ struct Options {
 Options options;
 
 void write_bytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out << bytes;
+}
+
+constexpr char kFolderMark[] = "@FOLDER@";
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// The case's folder as the program names it: under wine Linux's root is
+// drive Z:.
+std::string folder_as_named(const fs::path& folder) {
+  if (!options.windows) return folder.string();
+  std::string name = "Z:" + folder.string();
+  std::replace(name.begin(), name.end(), '/', '\\');
+  return name;
+}
+
+// An argument of a step with the case's folder in it; under wine a path
+// then takes backslashes.
+std::string argument_for(std::string argument, const fs::path& folder) {
+  if (argument.find(kFolderMark) == std::string::npos) return argument;
+  if (options.windows) std::replace(argument.begin(), argument.end(), '/', '\\');
+  replace_all(argument, kFolderMark, folder_as_named(folder));
+  return argument;
+}
+
+// What a program printed, with the case's folder as the mark and, under
+// wine, the backslashes of the lines that name it as slashes.
+std::string printed_as_expected(std::string text, const fs::path& folder) {
+  replace_all(text, folder_as_named(folder), kFolderMark);
+  if (!options.windows) return text;
+  std::size_t line = 0;
+  while (line < text.size()) {
+    std::size_t end = text.find('\n', line);
+    if (end == std::string::npos) end = text.size();
+    if (text.find(kFolderMark, line) < end) {
+      std::replace(text.begin() + static_cast<long>(line), text.begin() + static_cast<long>(end), '\\', '/');
+    }
+    line = end + 1;
+  }
+  return text;
 }
 
 std::string with_crlf(const std::string& text) {
@@ -136,7 +181,7 @@ int run_program(const e2e::Case& c, const e2e::Run& run, const fs::path& folder,
   } else {
     args = {(fs::path(options.bin) / run.program).string()};
   }
-  args.insert(args.end(), run.arguments.begin(), run.arguments.end());
+  for (const std::string& argument : run.arguments) args.push_back(argument_for(argument, folder));
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return -1;
@@ -188,7 +233,7 @@ class CaseTest : public testing::Test {
     }
     char pattern[] = "/tmp/dialsheet-e2e-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = pattern;
+    const fs::path root = fs::canonical(pattern);
     const fs::path folder = root / "work";
     fs::create_directories(folder);
 
@@ -202,8 +247,9 @@ class CaseTest : public testing::Test {
       EXPECT_EQ(run_program(case_, run, folder, printed), run.status);
     }
     check_folder(folder);
-    EXPECT_EQ(printed.out, case_.expected_stdout) << "standard output";
-    EXPECT_EQ(printed.err, options.windows ? case_.expected_stderr_wine : case_.expected_stderr)
+    EXPECT_EQ(printed_as_expected(printed.out, folder), case_.expected_stdout) << "standard output";
+    EXPECT_EQ(printed_as_expected(printed.err, folder),
+              options.windows ? case_.expected_stderr_wine : case_.expected_stderr)
         << "standard error";
     if (!HasFailure()) fs::remove_all(root);
   }
@@ -221,9 +267,35 @@ class CaseTest : public testing::Test {
         want[name].resize(limit);
       }
     }
+    check_tree(folder, folder, want);
+    for (const auto& [name, bytes] : want) {
+      ADD_FAILURE() << name << " is missing";
+    }
+    // A link whose name the expected files hold must have been replaced by
+    // a file; every other link must still be there.
+    for (const auto& [name, target] : case_.links) {
+      if (case_.expected.count(name) == 0) {
+        EXPECT_TRUE(fs::is_symlink(folder / name)) << name << " link is gone";
+      }
+    }
+  }
+
+  // Whether a folder holds files of the case, given or expected.
+  static bool holds_files(const std::map<std::string, std::string>& files, const std::string& name) {
+    const auto next = files.lower_bound(name + "/");
+    return next != files.end() && next->first.compare(0, name.size() + 1, name + "/") == 0;
+  }
+
+  // Checks the files under folder against want, and takes them out of it.
+  void check_tree(const fs::path& root, const fs::path& folder, std::map<std::string, std::string>& want) {
     for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
+      const std::string name = entry.path().lexically_relative(root).generic_string();
       SCOPED_TRACE(name);
+      if (!entry.is_symlink() && entry.is_directory() &&
+          (holds_files(case_.inputs, name) || holds_files(case_.expected, name))) {
+        check_tree(root, entry.path(), want);
+        continue;
+      }
       if (entry.is_symlink()) {
         ASSERT_TRUE(case_.links.count(name)) << "unexpected link";
         EXPECT_EQ(case_.expected.count(name), 0U) << "link not replaced by a file";
@@ -237,16 +309,6 @@ class CaseTest : public testing::Test {
         const std::string got = e2e::read_bytes(entry.path());
         EXPECT_TRUE(got == want[name]) << first_difference(want[name], got);
         want.erase(name);
-      }
-    }
-    for (const auto& [name, bytes] : want) {
-      ADD_FAILURE() << name << " is missing";
-    }
-    // A link whose name the expected files hold must have been replaced by
-    // a file; every other link must still be there.
-    for (const auto& [name, target] : case_.links) {
-      if (case_.expected.count(name) == 0) {
-        EXPECT_TRUE(fs::is_symlink(folder / name)) << name << " link is gone";
       }
     }
   }

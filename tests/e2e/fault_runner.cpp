@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -88,6 +89,13 @@ class Folder {
   Folder& operator=(const Folder&) = delete;
 
   fs::path work() const { return root_ / "work"; }
+  // The folder as the programs name it in their messages.
+  std::string named() const {
+    if (!options.windows) return fs::canonical(work()).string();
+    std::string name = "Z:" + fs::canonical(work()).string();
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+  }
   fs::path root() const { return root_; }
 
   std::set<std::string> names() const {
@@ -311,10 +319,11 @@ TEST(Faults, OfTwoOverlappingImportsExactlyOneListIsMade) {
   feed(fd, first_vcard.substr(first_vcard.size() / 2));
   close(fd);
   EXPECT_EQ(wait_for(first), 0);
-  EXPECT_EQ(read_bytes(first.err),
-            "vcf2list: DialSheet.txt appeared while Import.vcf was read, so it was kept as it was and this "
-            "run's list was dropped\n"
-            "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n");
+  EXPECT_EQ(read_bytes(first.err), "vcf2list: DialSheet.txt appeared in " + folder.named() +
+                                       " while Import.vcf was read, so it was kept as it was and this run's "
+                                       "list was dropped\n"
+                                       "vcf2list: to import again, delete or rename DialSheet.txt and run "
+                                       "vcf2list again\n");
   EXPECT_TRUE(read_bytes(folder.work() / "DialSheet.txt") == want) << "the second run's list was replaced";
   EXPECT_EQ(folder.names(), (std::set<std::string>{"DialSheet.txt", "Import.vcf", "feed"}));
 }
@@ -325,16 +334,17 @@ TEST(Faults, OfTwoOverlappingImportsExactlyOneListIsMade) {
 TEST(Faults, OfTwoImportsStartedTogetherOneMakesTheListAndTheOtherKeepsIt) {
   const std::string vcard = make_export(100000, 1);
   const std::string want = clean_output("vcf2list", "Import.vcf", vcard, "DialSheet.txt");
-  const std::string kept =
-      "vcf2list: DialSheet.txt already exists, so it was kept as it was and Import.vcf was not read\n"
-      "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n";
-  const std::string appeared =
-      "vcf2list: DialSheet.txt appeared while Import.vcf was read, so it was kept as it was and this run's "
-      "list was dropped\n"
+  const std::string again =
       "vcf2list: to import again, delete or rename DialSheet.txt and run vcf2list again\n";
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Folder folder;
+    const std::string kept = "vcf2list: DialSheet.txt already exists in " + folder.named() +
+                             ", so it was kept as it was and Import.vcf was not read\n" + again;
+    const std::string appeared = "vcf2list: DialSheet.txt appeared in " + folder.named() +
+                                 " while Import.vcf was read, so it was kept as it was and this run's list "
+                                 "was dropped\n" +
+                                 again;
     write_bytes(folder.work() / "Import.vcf", vcard);
     const Started first = start("vcf2list", folder, "first");
     const Started second = start("vcf2list", folder, "second");
