@@ -23,6 +23,14 @@
 
 namespace dialsheet {
 
+#ifdef _WIN32
+WideName::WideName(const char* name) {
+  if (!utf8_text_to_wide(name, text, kPathSize)) {
+    errno = ENAMETOOLONG;
+  }
+}
+#endif
+
 namespace {
 
 #ifdef _WIN32
@@ -177,12 +185,16 @@ bool folder_full_path(const char* name, char* out, std::size_t room) {
   }
   // Where the system cannot tell (the current folder was removed), the
   // folder is shown as named.
-  const std::size_t part = folder_part_length(name);
+  // (No formatted print here: on Windows it would bring in the C library's
+  // whole number formatting.)
+  std::size_t part = folder_part_length(name);
+  const char* folder = name;
   if (part == 0 || part >= room) {
-    std::snprintf(out, room, "%s", ".");
-  } else {
-    std::snprintf(out, room, "%.*s", static_cast<int>(part), name);
+    folder = ".";
+    part = 1;
   }
+  std::memcpy(out, folder, part);
+  out[part] = '\0';
   return false;
 }
 

@@ -5,21 +5,14 @@
 
 #ifdef _WIN32
 
-#include <cerrno>
-
 #include "file_names.h"
-#include "wide_text.h"
 
 namespace dialsheet {
 
 // Empty, with errno set, when the name does not fit.
 struct WideName {
   wchar_t text[kPathSize];
-  explicit WideName(const char* name) {
-    if (!utf8_text_to_wide(name, text, kPathSize)) {
-      errno = ENAMETOOLONG;
-    }
-  }
+  explicit WideName(const char* name);  // in file_open.cpp
 };
 
 }  // namespace dialsheet

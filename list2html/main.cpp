@@ -25,7 +25,7 @@ constexpr NameRules kListNames = {kListFile, {"DialSheet.txt.txt", nullptr}, {nu
 
 // The files of the run, as the program opens them.
 struct PageFiles {
-  const char* list = kListFile;
+  const char* list;  // the list to read
   char page[kPathSize];
   char page_template[kPathSize];
   char folder[kPathSize];  // the full path of their folder, for the messages
@@ -100,6 +100,7 @@ bool choose_files(int count, const char* const* named, PageOutcome& outcome) {
   if (count == 1) {
     return place_beside(named[0], outcome);
   }
+  files.list = kListFile;
   copy_name(files.page, kPageFile);
   copy_name(files.page_template, kTemplateFile);
   if (!name_taken(kListFile)) {

@@ -28,9 +28,9 @@ constexpr NameRules kVcardNames = {kVcardFile, {"Import.vcf.vcf", "Import.vcf.tx
 struct Sources {
   const char* const* names = nullptr;  // in the order they are read
   int count = 0;
-  const char* own_name[1] = {kVcardFile};  // names when none were named
-  char list[kPathSize];                    // as the program opens it
-  char list_folder[kPathSize];             // full paths, for the messages
+  const char* own_name[1];      // names when none were named
+  char list[kPathSize];         // as the program opens it
+  char list_folder[kPathSize];  // full paths, for the messages
   char list_path[kPathSize];
   char vcard_folder[kPathSize];
   char look[kVcardLook];
@@ -107,6 +107,7 @@ bool choose_sources(int count, const char* const* files, ImportOutcome& outcome)
   outcome.list_folder = sources.list_folder;
   outcome.list_path = sources.list_path;
   if (count == 0) {
+    sources.own_name[0] = kVcardFile;
     sources.names = sources.own_name;
     sources.count = 1;
     std::memcpy(sources.list, kListFile, std::strlen(kListFile) + 1);
