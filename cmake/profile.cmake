@@ -3,7 +3,9 @@
 # the paths real exports take. In a Release build by gcc for this machine
 # only, where the training program can run; not with the sanitizers or the
 # fuzzer's coverage.
-option(DIALSHEET_PROFILE_GUIDED "Build vcf2list from a training run's profile (Release builds by gcc)" ON)
+# Off by default: it buys some 5 % for native gcc builds only, and costs a
+# second build of vcf2list and a training run inside every build.
+option(DIALSHEET_PROFILE_GUIDED "Build vcf2list from a training run's profile (Release builds by gcc)" OFF)
 
 set(dialsheet_profile_guided OFF)
 # gcc 10 is the first to build the code a training never ran without its
