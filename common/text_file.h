@@ -29,10 +29,6 @@ constexpr std::size_t kReadSlack = 64;
 // Written out in larger blocks than read: a file system takes fewer, larger
 // writes of a new file for less.
 constexpr std::size_t kWriteBlock = std::size_t{1} << 18;
-// Bytes after a writer's block that are never written out: copies of a few
-// bytes into room taken from the block may write up to this many past the
-// room's end, to be overwritten by the bytes that follow.
-constexpr std::size_t kWriteSlack = 128;
 
 // Reads from a file, or from memory (for tests and fuzzing).
 struct TextReader {
@@ -98,7 +94,7 @@ struct TextWriter {
   SinkWrite sink = nullptr;
   void* sink_context = nullptr;
   std::FILE* file = nullptr;  // the file close_writer closes; null for other sinks
-  char buffer[kWriteBlock + kWriteSlack];
+  char buffer[kWriteBlock];
   std::size_t used = 0;
   bool failed = false;  // the sink failed; later writes are dropped
   int error = 0;        // errno of the first failed write or close

@@ -4,12 +4,9 @@
 #include <cstring>
 
 #include "convert_name.h"
-#include "import_run.h"
-#include "list_entry.h"
-#include "plain_number.h"
+#include "scan_kit.h"
 #include "short_copy.h"
 #include "text_case.h"
-#include "vector_loads.h"
 
 namespace dialsheet {
 
@@ -75,21 +72,6 @@ bool first_triplet_tells_text(const char* value, std::size_t size) {
 // Nearly always the outer one, which is found without a multiplication.
 Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards.levels[cards.open - 1]; }
 
-// Whether size bytes hold a backslash, which starts an escape.
-bool has_backslash(const char* bytes, std::size_t size) {
-#ifdef DIALSHEET_SSE2
-  if (fits_eights(size)) {
-    const Eights eights = eights_of(size);
-    const __m128i backslashes = _mm_set1_epi8('\\');
-    const __m128i front = load_8_and_8(bytes, bytes + eights.places[1]);
-    const __m128i back = load_8_and_8(bytes + eights.places[2], bytes + eights.places[3]);
-    return _mm_movemask_epi8(
-               _mm_or_si128(_mm_cmpeq_epi8(front, backslashes), _mm_cmpeq_epi8(back, backslashes))) != 0;
-  }
-#endif
-  return std::memchr(bytes, '\\', size) != nullptr;
-}
-
 // The text of the card's name and its size. Most FN values are their own
 // text, with nothing to unescape or trim, and are taken where they lie.
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
@@ -106,7 +88,7 @@ const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
   if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 &&
       (kFirstBytes.tells[static_cast<unsigned char>(value.data[0])] &
        kFirstBytes.tells[static_cast<unsigned char>(value.data[value.size - 1])] & kTellsAsWritten) != 0 &&
-      !has_backslash(value.data, value.size)) {
+      !holds_byte(value.data, value.size, '\\')) {
     text_size = value.size;
     return value.data;
   }
@@ -130,17 +112,8 @@ std::size_t held_size(const Card& card, std::size_t index, const char* number) {
   return index < kKnownSizes ? card.sizes[index] : std::strlen(number);
 }
 
-// Puts the entries of the card's numbers from the index-th on, which starts
-// at number, into room that the list's writer has for them.
-DIALSHEET_RARE void put_entries(char* room, const Card& card, std::size_t index, const char* number) {
-  for (; index < card.held_count; ++index) {
-    const std::size_t size = held_size(card, index, number);
-    room = put_entry(room, card.name, card.name_size, number, size);
-    number += size + 1;
-  }
-}
-
-void write_held(ImportRun& run, Card& card) {
+// Writes the card's entries, which leaves it no numbers held.
+void write_held(Cards& cards, EntrySink& sink, Card& card) {
   const std::size_t count = card.held_count;
   // A card without numbers, as many are, writes nothing: its name is not
   // converted.
@@ -148,55 +121,25 @@ void write_held(ImportRun& run, Card& card) {
     return;
   }
   if (!card.converted) {
-    convert_card_name(run.cards, card);
+    convert_card_name(cards, card);
   }
   const std::size_t name_size = card.name_size;
   const char* number = card.numbers;
-  TextWriter& list = *run.list;
-  // Each number's NUL makes room for the "=" between it and the name.
-  char* room = take_room(list, card.held + count * (name_size + 1));
-  if (room == nullptr) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t size = held_size(card, i, number);
-      write_entry(run, card.name, name_size, number, size);
-      number += size + 1;
+  // Room for all of them at once where the list has it; each number's NUL
+  // makes room for the "=" between it and the name.
+  char* room = take_room(*sink.list, card.held + count * (name_size + 1));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t size = held_size(card, i, number);
+    if (room != nullptr) {
+      room = put_entry(room, card.name, name_size, number, size);
+    } else {
+      write_entry_through(*sink.list, card.name, name_size, number, size);
     }
-  } else {
-    // Nearly every name and number is copied as a run of kRunRoom bytes:
-    // the name has room for them, and the slack after the numbers and the
-    // list's block takes what a run copies past their ends.
-    static_assert(kRunRoom <= kNumberSlack && kRunRoom <= kWriteSlack, "runs end in the slack");
-    std::size_t i = 0;
-    if (name_size <= kRunRoom && count <= kEntriesAhead &&
-        (card.sizes[0] | card.sizes[1] | card.sizes[2]) < kRunRoom) {
-      // A number the card lacks has no bytes: its entry, the name, "=" and
-      // a line end, goes after the others into the list's slack, where the
-      // next entries overwrite it. A card of one number leaves two such
-      // entries; the runs of the second reach the furthest.
-      static_assert(kEntriesAhead == 3, "three sizes are looked at");
-      static_assert((kEntriesAhead - 2) * (kRunRoom + 2) + kRunRoom + 1 + kRunRoom <= kWriteSlack,
-                    "the entries of the numbers a card lacks end in the slack");
-      for (std::size_t ahead = 0; ahead < kEntriesAhead; ++ahead) {
-        const std::size_t size = card.sizes[ahead];
-        room = put_entry_of_runs(room, card.name, name_size, number, size);
-        number += size + 1;
-      }
-      i = count;
-    } else if (name_size <= kRunRoom && count <= kKnownSizes) {
-      for (; i < count && card.sizes[i] <= kRunRoom; ++i) {
-        const std::size_t size = card.sizes[i];
-        room = put_entry_of_runs(room, card.name, name_size, number, size);
-        number += size + 1;
-      }
-    }
-    if (i < count) {
-      put_entries(room, card, i, number);
-    }
-    count_entries(run, count, name_size);
+    number += size + 1;
   }
+  count_entries(sink, count, name_size);
   card.held = 0;
   card.held_count = 0;
-  std::memset(card.sizes, 0, sizeof card.sizes[0] * kEntriesAhead);
 }
 
 void open_new_card(Cards& cards) {
@@ -205,21 +148,19 @@ void open_new_card(Cards& cards) {
   card.converted = false;
 }
 
-DIALSHEET_NOINLINE void end_card(ImportRun& run) {
-  Cards& cards = run.cards;
-  write_held(run, cards.levels[--cards.open]);
+DIALSHEET_NOINLINE void end_card(Cards& cards, EntrySink& sink) {
+  write_held(cards, sink, cards.levels[--cards.open]);
 }
 
 // A BEGIN inside a card.
-void begin_inner_card(ImportRun& run, bool after_agent) {
-  Cards& cards = run.cards;
+void begin_inner_card(Cards& cards, EntrySink& sink, bool after_agent) {
   if (after_agent && cards.open == kCardLevels) {
     // An agent inside an agent's card: the inner card's end is missing.
-    end_card(run);
+    end_card(cards, sink);
   } else if (!after_agent) {
     // A card's end is missing: it ends here, and so does every card around it.
     while (cards.open > 0) {
-      end_card(run);
+      end_card(cards, sink);
     }
   }
   open_new_card(cards);
@@ -228,9 +169,9 @@ void begin_inner_card(ImportRun& run, bool after_agent) {
 constexpr char kVcard[] = "VCARD";
 
 // Whether the text of a BEGIN's or END's value is the vCard's, in any case.
-DIALSHEET_RARE bool is_vcard_text(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  char* const text = run.cards.text;
-  const Value decoded = decode_value(head, value, size, run.values);
+DIALSHEET_RARE bool is_vcard_text(Cards& cards, PropertyHead head, const char* value, std::size_t size) {
+  char* const text = cards.text;
+  const Value decoded = decode_value(head, value, size, cards.values);
   return equals_upper(text, property_text(head.kind, decoded.data, decoded.size, text), kVcard);
 }
 
@@ -242,8 +183,8 @@ bool is_plain_vcard(PropertyHead head, const char* value, std::size_t size) {
 }
 
 // Whether a BEGIN or END is the vCard's.
-bool is_vcard(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  return is_plain_vcard(head, value, size) || is_vcard_text(run, head, value, size);
+bool is_vcard(Cards& cards, PropertyHead head, const char* value, std::size_t size) {
+  return is_plain_vcard(head, value, size) || is_vcard_text(cards, head, value, size);
 }
 
 // Whether a number of size bytes (at most kNameSize) fits among those the
@@ -288,10 +229,9 @@ bool make_number(Cards& cards, const Value& value, Value& number) {
 // A TEL that is not a plain number held in the outer card: encoded, one to
 // make, outside any card, in an agent's card or one the card has no room
 // for.
-DIALSHEET_RARE void take_other_number(ImportRun& run, PropertyHead head, const char* value,
+DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                       std::size_t size) {
-  Cards& cards = run.cards;
-  const Value decoded = decode_value(head, value, size, run.values);
+  const Value decoded = decode_value(head, value, size, cards.values);
   Value number = decoded;
   if (!is_plain_number(decoded.data, decoded.size) && !make_number(cards, decoded, number)) {
     return;
@@ -299,11 +239,11 @@ DIALSHEET_RARE void take_other_number(ImportRun& run, PropertyHead head, const c
   if (cards.open > 0) {
     Card& card = open_card(cards);
     if (!has_room(card, number.size)) {
-      write_held(run, card);
+      write_held(cards, sink, card);
     }
     hold_number(card, number.data, number.size);
   } else {
-    write_entry(run, "", 0, number.data, number.size);
+    write_entry(sink, "", 0, number.data, number.size);
   }
 }
 
@@ -354,8 +294,7 @@ void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value
 }
 
 // FN, N or ORG outside any card or in an agent's card.
-DIALSHEET_RARE void take_other_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+DIALSHEET_RARE void take_other_name(Cards& cards, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
   if (cards.open > 0) {
     take_name_in(cards, open_card(cards), head, value, size);
@@ -363,17 +302,17 @@ DIALSHEET_RARE void take_other_name(ImportRun& run, PropertyHead head, const cha
 }
 
 // A BEGIN inside a card, or one whose value is not "VCARD" as it stands.
-DIALSHEET_RARE void take_other_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+DIALSHEET_RARE void take_other_begin(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                                     std::size_t size) {
   const bool after_agent = cards.agent_waits;
   cards.agent_waits = false;
-  if (!is_vcard(run, head, value, size)) {
+  if (!is_vcard(cards, head, value, size)) {
     return;
   }
   if (cards.open == 0) {
     open_new_card(cards);
   } else {
-    begin_inner_card(run, after_agent);
+    begin_inner_card(cards, sink, after_agent);
   }
 }
 
@@ -389,26 +328,23 @@ void start_cards(Cards& cards) {
   }
 }
 
-void take_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+void take_begin(Cards& cards, EntrySink& sink, PropertyHead head, const char* value, std::size_t size) {
   if (cards.open == 0 && is_plain_vcard(head, value, size)) {
     cards.agent_waits = false;
     open_new_card(cards);
   } else {
-    take_other_begin(run, head, value, size);
+    take_other_begin(cards, sink, head, value, size);
   }
 }
 
-void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+void take_end(Cards& cards, EntrySink& sink, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
-  if (cards.open > 0 && is_vcard(run, head, value, size)) {
-    end_card(run);
+  if (cards.open > 0 && is_vcard(cards, head, value, size)) {
+    end_card(cards, sink);
   }
 }
 
-void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+void take_telephone(Cards& cards, EntrySink& sink, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
   // Nearly always in a card that is no agent's.
   if (cards.open == 1 && is_as_written(head) && is_plain_number(value, size)) {
@@ -418,32 +354,30 @@ void take_telephone(ImportRun& run, PropertyHead head, const char* value, std::s
       return;
     }
   }
-  take_other_number(run, head, value, size);
+  take_other_number(cards, sink, head, value, size);
 }
 
-void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+void take_name(Cards& cards, EntrySink& /*sink*/, PropertyHead head, const char* value, std::size_t size) {
   // Nearly always in a card that is no agent's.
   if (cards.open != 1) {
-    take_other_name(run, head, value, size);
+    take_other_name(cards, head, value, size);
     return;
   }
   cards.agent_waits = false;
   take_name_in(cards, cards.levels[0], head, value, size);
 }
 
-void take_agent(ImportRun& run, PropertyHead head, const char* value, std::size_t size) {
-  Cards& cards = run.cards;
+void take_agent(Cards& cards, EntrySink& /*sink*/, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
   if (cards.open > 0) {
-    const Value decoded = decode_value(head, value, size, run.values);
+    const Value decoded = decode_value(head, value, size, cards.values);
     cards.agent_waits = property_text(PropertyKind::kAgent, decoded.data, decoded.size, cards.text) == 0;
   }
 }
 
-void end_cards(ImportRun& run) {
-  while (run.cards.open > 0) {
-    end_card(run);
+void end_cards(Cards& cards, EntrySink& sink) {
+  while (cards.open > 0) {
+    end_card(cards, sink);
   }
 }
 

@@ -8,13 +8,12 @@
 
 #include "inlining.h"
 #include "limits.h"
+#include "list_entry.h"
 #include "property_head.h"
 #include "property_text.h"
 #include "value_decoding.h"
 
 namespace dialsheet {
-
-struct ImportRun;
 
 // A card's converted numbers, each NUL-ended. A card with more writes what
 // it holds under the best name known so far and goes on.
@@ -22,19 +21,9 @@ constexpr std::size_t kHeldNumbers = std::size_t{1} << 16;
 static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card");
 static_assert(kNameSize <= UINT16_MAX, "two bytes hold the size of a number");
 
-// Bytes after the numbers a card holds, never held in: writing a card's
-// entries copies a run of up to this many bytes from each number on, past
-// the end of the last.
-constexpr std::size_t kNumberSlack = 32;
-
 // The sizes of the first numbers a card holds, so that writing them needs
 // no search for their ends; few cards hold more.
 constexpr std::size_t kKnownSizes = 16;
-
-// The entries a card's end writes in the same steps however many of them
-// the card has, up to this many: as many as nearly every card has. Their
-// sizes past the card's count are 0.
-constexpr std::size_t kEntriesAhead = 3;
 
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
@@ -56,8 +45,8 @@ struct Card {
   // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
-  std::uint16_t sizes[kKnownSizes];  // the first kEntriesAhead 0 past held_count
-  char numbers[kHeldNumbers + kNumberSlack];
+  std::uint16_t sizes[kKnownSizes];
+  char numbers[kHeldNumbers];
 };
 
 struct Cards {
@@ -69,28 +58,34 @@ struct Cards {
   // A name's value decoded, apart from the value at hand: a card that does
   // not fit writes its numbers while a number is being held.
   ValueBuffers name_value;
+  ValueBuffers values;  // the value at hand decoded
   Card levels[kCardLevels];
 };
 
 void start_cards(Cards& cards);
 
 // The properties that matter, each with its value as the line writes it
-// (size bytes at value). Each is a call of its own that saves few
-// registers: nearly every card takes the same short way through them.
-DIALSHEET_NOINLINE void take_begin(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
-DIALSHEET_NOINLINE void take_end(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
-DIALSHEET_NOINLINE void take_telephone(ImportRun& run, PropertyHead head, const char* value,
+// (size bytes at value); the entries of the cards that end go to sink.
+// Each is a call of its own that saves few registers: nearly every card
+// takes the same short way through them.
+DIALSHEET_NOINLINE void take_begin(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                                   std::size_t size);
+DIALSHEET_NOINLINE void take_end(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                                 std::size_t size);
+DIALSHEET_NOINLINE void take_telephone(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                        std::size_t size);
 // FN, N or ORG, which may give a card its name: decoded only once the card
 // ends, and only if it gives the card's name.
-DIALSHEET_NOINLINE void take_name(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
-DIALSHEET_RARE void take_agent(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+DIALSHEET_NOINLINE void take_name(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                                  std::size_t size);
+DIALSHEET_RARE void take_agent(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                               std::size_t size);
 
 // A property that does not matter: it still ends an AGENT's hold on the
 // next BEGIN.
 inline void pass_property(Cards& cards) { cards.agent_waits = false; }
 
 // At the end of the input: the cards still open end.
-void end_cards(ImportRun& run);
+void end_cards(Cards& cards, EntrySink& sink);
 
 }  // namespace dialsheet

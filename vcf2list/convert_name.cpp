@@ -5,8 +5,7 @@
 
 #include "cp1250.h"
 #include "limits.h"
-#include "short_copy.h"
-#include "vector_loads.h"
+#include "scan_kit.h"
 
 namespace dialsheet {
 
@@ -168,73 +167,17 @@ static_assert(kShortText < 8 * sizeof(Stops), "a bit for each byte of a short te
 static_assert(kShortText * (sizeof kEqualsReference - 1) + kLookSize <= kNameSize,
               "the copy of a run fits past the longest short text converted");
 
-// Here a control byte also ends a run: it is written as it stands all the
-// same.
-template <bool kName>
-bool is_stop(char c) {
-  return static_cast<unsigned char>(c) < ' ' || !is_plain<kName>(c);
-}
-
-#ifdef DIALSHEET_SSE2
-// Bytes past ASCII and below the space both compare, as signed bytes, below
-// the space.
-template <bool kName>
-unsigned stops_of(__m128i bytes) {
-  __m128i stops =
-      _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
-  if (kName) {
-    stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')));
-  }
-  return static_cast<unsigned>(_mm_movemask_epi8(stops));
-}
-
-// The stops of the kEight bytes at first, then of those at second.
-template <bool kName>
-unsigned stops_of_two_eights(const char* first, const char* second) {
-  return stops_of<kName>(load_8_and_8(first, second));
-}
-#else
-template <bool kName>
-unsigned byte_stops(const char* from, std::size_t size) {
-  unsigned stops = 0;
-  for (std::size_t at = 0; at < size; ++at) {
-    stops |= static_cast<unsigned>(is_stop<kName>(from[at])) << at;
-  }
-  return stops;
-}
-
-template <bool kName>
-unsigned stops_of_two_eights(const char* first, const char* second) {
-  return byte_stops<kName>(first, kEight) | byte_stops<kName>(second, kEight) << kEight;
-}
-#endif
-
-// The stops of two pieces of eight bytes, from stops_of_two_eights, at the
-// places of the text where they lie.
-inline Stops stops_at(unsigned two_eights, std::size_t first, std::size_t second) {
-  constexpr unsigned kOneEight = (1U << kEight) - 1;
-  return Stops{two_eights & kOneEight} << first | Stops{two_eights >> kEight} << second;
-}
-
 // Copies the text (1 to kShortText bytes) to the front of copy and returns
 // its stops with a bit for its end.
 template <bool kName>
 Stops copy_short_text(char* copy, const char* source, std::size_t size) {
-  static_assert(kShortText == kEightsCount * kEight, "a short text of eight bytes or more fits eights");
-  Stops stops = 0;
+  static_assert(kShortText == kLongestEights, "a short text of eight bytes or more fits eights");
   if (size >= kEight) {
     copy_eights(copy, source, size);
-    const Eights eights = eights_of(size);
-    const std::size_t* const at = eights.places;
-    stops = stops_at(stops_of_two_eights<kName>(source + at[0], source + at[1]), at[0], at[1]) |
-            stops_at(stops_of_two_eights<kName>(source + at[2], source + at[3]), at[2], at[3]);
   } else {
-    for (std::size_t at = 0; at < size; ++at) {
-      copy[at] = source[at];
-      stops |= Stops{is_stop<kName>(source[at])} << at;
-    }
+    std::memcpy(copy, source, size);
   }
-  return stops | Stops{1} << size;
+  return text_stops<kName>(source, size) | Stops{1} << size;
 }
 
 // convert_as for a short text read as UTF-8.

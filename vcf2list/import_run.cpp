@@ -10,11 +10,13 @@ namespace {
 
 // A property of kind kOther, read as any other where a line's head is read
 // whole.
-void take_other(ImportRun& run, PropertyHead /*head*/, const char* /*value*/, std::size_t /*size*/) {
-  pass_property(run.cards);
+void take_other(Cards& cards, EntrySink& /*sink*/, PropertyHead /*head*/, const char* /*value*/,
+                std::size_t /*size*/) {
+  pass_property(cards);
 }
 
-using TakeProperty = void (*)(ImportRun& run, PropertyHead head, const char* value, std::size_t size);
+using TakeProperty = void (*)(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
+                              std::size_t size);
 
 constexpr TakeProperty taker_of(PropertyKind kind) {
   switch (kind) {
@@ -57,9 +59,10 @@ constexpr Takers kTakers = make_takers();
 
 // The line's value handed on as it lies, so that the line itself can stay
 // in the loop's registers.
-DIALSHEET_ALWAYS_INLINE void take_value(ImportRun& run, const char* line, std::size_t size,
+DIALSHEET_ALWAYS_INLINE void take_value(Cards& cards, EntrySink& sink, const char* line, std::size_t size,
                                         const PropertyHead& head) {
-  kTakers.of[static_cast<int>(head.kind)](run, head, line + head.value_start, size - head.value_start);
+  kTakers.of[static_cast<int>(head.kind)](cards, sink, head, line + head.value_start,
+                                          size - head.value_start);
 }
 
 // The head of a line handed out where it lies in the window, which the
@@ -72,31 +75,32 @@ inline PropertyHead read_line_head(const LogicalLine& line) {
   return read_head(line.data, line.size, line.in_view, Heads::kThatMatter);
 }
 
-#ifdef DIALSHEET_SSE2
 static_assert(kReadSlack >= kHeadLook, "a look at a line's start stays in the window's slack");
-#endif
 
 // Most lines are not properties that matter, and are done with here,
 // inline in the loop over the lines.
 template <typename Line>
-inline void read_property(ImportRun& run, const Line& line) {
+inline void read_property(Cards& cards, EntrySink& sink, const Line& line) {
   const PropertyHead head = read_line_head(line);
   if (is_property(head)) {
-    take_value(run, line.data, line.size, head);
+    take_value(cards, sink, line.data, line.size, head);
   } else {
-    pass_property(run.cards);
+    pass_property(cards);
   }
 }
 
 }  // namespace
 
 void import_contacts(ImportRun& run) {
-  run.entries = 0;
-  run.empty_names = 0;
-  start_cards(run.cards);
+  EntrySink sink;
+  sink.list = run.list;
+  Cards& cards = run.cards;
+  start_cards(cards);
   open_lines(run.lines, *run.vcard);
-  read_lines(run.lines, [&run](const auto& line) { read_property(run, line); });
-  end_cards(run);
+  read_lines(run.lines, [&cards, &sink](const auto& line) { read_property(cards, sink, line); });
+  end_cards(cards, sink);
+  run.entries = sink.entries;
+  run.empty_names = sink.empty_names;
 }
 
 }  // namespace dialsheet

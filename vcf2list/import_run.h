@@ -6,7 +6,6 @@
 #include "card.h"
 #include "logical_lines.h"
 #include "text_file.h"
-#include "value_decoding.h"
 
 namespace dialsheet {
 
@@ -19,7 +18,6 @@ struct ImportRun {
   long empty_names = 0;  // of them, entries with an empty name
 
   LineReader lines;
-  ValueBuffers values;
   Cards cards;
 };
 

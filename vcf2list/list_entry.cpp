@@ -1,30 +1,32 @@
 #include "list_entry.h"
 
-#include "import_run.h"
-
 namespace dialsheet {
 
-void write_entry(ImportRun& run, const char* name, std::size_t name_size, const char* number,
+void write_entry_through(TextWriter& list, const char* name, std::size_t name_size, const char* number,
+                         std::size_t number_size) {
+  write_bytes(list, name, name_size);
+  write_literal(list, "=");
+  write_bytes(list, number, number_size);
+  write_literal(list, "\n");
+}
+
+void write_entry(EntrySink& sink, const char* name, std::size_t name_size, const char* number,
                  std::size_t number_size) {
-  TextWriter& list = *run.list;
-  // Nearly always the entry fits the buffer and goes in with one check;
-  // else the writer's own way, which also turns LF into the line end.
+  TextWriter& list = *sink.list;
+  // Nearly always the entry fits the buffer and goes in with one check.
   char* const room = take_room(list, name_size + number_size + 2);
   if (room != nullptr) {
     put_entry(room, name, name_size, number, number_size);
   } else {
-    write_bytes(list, name, name_size);
-    write_literal(list, "=");
-    write_bytes(list, number, number_size);
-    write_literal(list, "\n");
+    write_entry_through(list, name, name_size, number, number_size);
   }
-  count_entries(run, 1, name_size);
+  count_entries(sink, 1, name_size);
 }
 
-void count_entries(ImportRun& run, std::size_t count, std::size_t name_size) {
-  run.entries += static_cast<long>(count);
+void count_entries(EntrySink& sink, std::size_t count, std::size_t name_size) {
+  sink.entries += static_cast<long>(count);
   if (name_size == 0) {
-    run.empty_names += static_cast<long>(count);
+    sink.empty_names += static_cast<long>(count);
   }
 }
 

@@ -1,20 +1,24 @@
-// One entry of the phone list: "name=number" and a line end.
+// The phone list's entries, "name=number" and a line end each, and their
+// counts.
 #pragma once
 
 #include <cstddef>
 
 #include "short_copy.h"
+#include "text_file.h"
 
 namespace dialsheet {
 
-struct ImportRun;
-
-// Writes the entry, both parts already converted, and counts it.
-void write_entry(ImportRun& run, const char* name, std::size_t name_size, const char* number,
-                 std::size_t number_size);
+// Where the cards' entries go: the list's writer, and the counts of what
+// went there.
+struct EntrySink {
+  TextWriter* list = nullptr;
+  long entries = 0;      // entries written
+  long empty_names = 0;  // of them, entries with an empty name
+};
 
 // Puts the entry into room taken for it from the list's writer, LF ending
-// it, and returns the end of it; count_entries counts it.
+// it, and returns the end of it.
 inline char* put_entry(char* room, const char* name, std::size_t name_size, const char* number,
                        std::size_t number_size) {
   copy_short(room, name, name_size);
@@ -24,18 +28,16 @@ inline char* put_entry(char* room, const char* name, std::size_t name_size, cons
   return room + name_size + number_size + 2;
 }
 
-// The same where name and number are runs for copy_run, and the room has
-// kRunRoom bytes more after the entry.
-inline char* put_entry_of_runs(char* room, const char* name, std::size_t name_size, const char* number,
-                               std::size_t number_size) {
-  copy_run(room, name);
-  room[name_size] = '=';
-  copy_run(room + name_size + 1, number);
-  room[name_size + number_size + 1] = '\n';
-  return room + name_size + number_size + 2;
-}
+// Writes the entry through the writer's own way, which also turns LF into
+// the platform's line end; not counted.
+void write_entry_through(TextWriter& list, const char* name, std::size_t name_size, const char* number,
+                         std::size_t number_size);
+
+// Writes the entry, both parts already converted, and counts it.
+void write_entry(EntrySink& sink, const char* name, std::size_t name_size, const char* number,
+                 std::size_t number_size);
 
 // Counts count entries put under a name of name_size bytes.
-void count_entries(ImportRun& run, std::size_t count, std::size_t name_size);
+void count_entries(EntrySink& sink, std::size_t count, std::size_t name_size);
 
 }  // namespace dialsheet

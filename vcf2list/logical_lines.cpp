@@ -48,10 +48,7 @@ bool fill_utf16(LineReader& lines) {
   }
 }
 
-bool fill(LineReader& lines) {
-  lines.mapped = false;
-  return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines);
-}
+bool fill(LineReader& lines) { return lines.utf16 ? fill_utf16(lines) : fill_utf8(lines); }
 
 // An ASCII character as the first UTF-16 unit of a file without a mark:
 // its zero half comes first in big-endian order, last in little-endian.
@@ -78,7 +75,6 @@ void read_mark(LineReader& lines) {
     lines.window = lines.utf8;
     lines.start = 0;
     lines.end = 0;
-    lines.mapped = false;
   }
 }
 
@@ -137,7 +133,7 @@ bool take_in_place(LineReader& lines, LogicalLine& line, Joining& joining, Prope
   if (!lines.started || begin == stop || is_line_end(*begin)) {
     return false;
   }
-  const char* const end = find_line_end(begin, stop);
+  const char* const end = next_line_end(begin, stop);
   if (end == stop || static_cast<std::size_t>(end - begin) > kLineRoom) {
     return false;
   }
@@ -204,7 +200,7 @@ void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
     for (;;) {
       const char* const begin = lines.window + lines.start;
       const char* const stop = lines.window + lines.end;
-      const char* const end = find_line_end(begin, stop);
+      const char* const end = next_line_end(begin, stop);
       if (end > begin) {
         last = end[-1];
         append(lines, joining, begin, static_cast<std::size_t>(end - begin));
@@ -254,8 +250,8 @@ const char* pass_folded_line(const LineRun& run, const char* from, const char* e
   // Every physical line from next on starts with a fold until the line
   // after them.
   const char* stretch = stretch_of(window, next);
-  while (view_end - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
-    LineEndBits ends = stretch_ends(run, stretch);
+  while (view_end - stretch >= static_cast<std::ptrdiff_t>(kStretch)) {
+    LineEndBits ends = line_ends(stretch);
     if (next > stretch) {
       ends &= ~LineEndBits{0} << (next - stretch);
     }
@@ -272,7 +268,7 @@ const char* pass_folded_line(const LineRun& run, const char* from, const char* e
       ends &= after_row;
     }
     const char* const next_stretch = stretch_of(window, next);
-    stretch = next_stretch > stretch ? next_stretch : stretch + kMapStretch;
+    stretch = next_stretch > stretch ? next_stretch : stretch + kStretch;
   }
   return nullptr;
 }
@@ -285,13 +281,6 @@ void open_lines(LineReader& lines, TextReader& input) {
   lines.window = input.buffer;
   lines.start = input.start;
   lines.end = input.end;
-  lines.map_width = widest_map();
-  lines.mapped = false;
-}
-
-void map_window(LineReader& lines) {
-  map_stretches(lines.window, lines.end / kMapStretch, lines.ends, lines.map_width);
-  lines.mapped = true;
 }
 
 bool read_line(LineReader& lines, LogicalLine& line) {

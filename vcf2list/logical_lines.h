@@ -9,8 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "line_end.h"
-#include "line_map.h"
+#include "scan_kit.h"
 #include "text_file.h"
 
 namespace dialsheet {
@@ -47,20 +46,11 @@ struct LineReader {
   char* window = nullptr;
   std::size_t start = 0;
   std::size_t end = 0;  // at most kReadBlock
-  // Where kMapAhead, the window's line ends are mapped once it has been
-  // filled, a word for each whole stretch from its start; else each
-  // stretch is mapped as the lines come to it.
-  MapWidth map_width = MapWidth::k16;
-  bool mapped = false;
-  LineEndBits ends[kReadBlock / kMapStretch];
   char utf8[kReadBlock + kReadSlack];
   char held[kLineRoom];  // a line joined from several physical lines
 };
 
 void open_lines(LineReader& lines, TextReader& input);
-
-// Maps the window's line ends ahead.
-void map_window(LineReader& lines);
 
 // The next logical line, however it lies: false at the end of the input.
 bool read_line(LineReader& lines, LogicalLine& line);
@@ -69,23 +59,15 @@ bool read_line(LineReader& lines, LogicalLine& line);
 // Pointers rather than offsets: fewer values for the loop to keep.
 struct LineRun {
   const char* window;
-  const char* view_end;    // the window's end
-  const char* from;        // where the next line starts
-  const LineEndBits* map;  // the window's map, where kMapAhead
+  const char* view_end;  // the window's end
+  const char* from;      // where the next line starts
 };
-
-// The line ends of the stretch at stretch, from the run's map where the
-// window was mapped ahead.
-inline LineEndBits stretch_ends(const LineRun& run, const char* stretch) {
-  return kMapAhead ? run.map[static_cast<std::size_t>(stretch - run.window) / kMapStretch]
-                   : map_line_ends(stretch);
-}
 
 inline bool is_fold(char c) { return c == ' ' || c == '\t'; }
 
 // The start of the stretch that holds at.
 inline const char* stretch_of(const char* window, const char* at) {
-  return at - static_cast<std::size_t>(at - window) % kMapStretch;
+  return at - static_cast<std::size_t>(at - window) % kStretch;
 }
 
 // Where the line after the row of line ends (CR LF, blank lines) that
@@ -100,7 +82,7 @@ inline const char* after_row_of_ends(const char* stretch, LineEndBits ends, cons
   if (after_row != 0) {
     return stretch + first_bit(after_row);
   }
-  const char* next = stretch + kMapStretch;
+  const char* next = stretch + kStretch;
   while (next < view_end && is_line_end(*next)) {
     ++next;
   }
@@ -112,7 +94,7 @@ inline const char* after_row_of_ends(const char* stretch, LineEndBits ends, cons
 // as its head alone, so its other lines, from the fold at next on, are only
 // passed over. The start of the line after them, and in size the size
 // handed out; nullptr when the line is not one of those, or its end is not
-// in the window's mapped stretches.
+// in the window's whole stretches.
 const char* pass_folded_line(const LineRun& run, const char* from, const char* end, const char* next,
                              std::size_t& size);
 
@@ -127,7 +109,7 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
   const char* from = run.from;
   // Only the first line that ends here can have started a stretch or more
   // before it, and so be longer than the room for a line.
-  if (stretch - from > static_cast<std::ptrdiff_t>(kLineRoom - kMapStretch) && ends != 0 &&
+  if (stretch - from > static_cast<std::ptrdiff_t>(kLineRoom - kStretch) && ends != 0 &&
       stretch + first_bit(ends) - from > static_cast<std::ptrdiff_t>(kLineRoom)) {
     return false;
   }
@@ -153,7 +135,7 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
       }
       // The next line may start in a later stretch.
       after_row =
-          next - stretch < static_cast<std::ptrdiff_t>(kMapStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
+          next - stretch < static_cast<std::ptrdiff_t>(kStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
     }
     take(WindowLine{from, size});
     from = next;
@@ -164,25 +146,21 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
 }
 
 // Hands take the common lines from the window's start on, where they lie:
-// those that end in the window's mapped stretches, do not end in "=" and
+// those that end in the window's whole stretches, do not end in "=" and
 // are not continued. Stops before the first line that is not common.
 template <typename Take>
 inline void take_common_lines(LineReader& lines, Take& take) {
   if (!lines.started) {
     return;
   }
-  if (kMapAhead && !lines.mapped) {
-    map_window(lines);
-  }
-  LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start, lines.ends};
+  LineRun run{lines.window, lines.window + lines.end, lines.window + lines.start};
   while (run.from < run.view_end && is_line_end(*run.from)) {
     ++run.from;
   }
   const char* stretch = stretch_of(run.window, run.from);
-  const LineEndBits* const map_end = lines.ends + lines.end / kMapStretch;
-  const LineEndBits* map = lines.ends + static_cast<std::size_t>(stretch - run.window) / kMapStretch;
-  while (map < map_end) {
-    LineEndBits ends = kMapAhead ? *map : map_line_ends(stretch);
+  const char* const last_stretch = run.window + lines.end / kStretch * kStretch;
+  while (stretch < last_stretch) {
+    LineEndBits ends = line_ends(stretch);
     if (run.from > stretch) {
       ends &= ~LineEndBits{0} << (run.from - stretch);
     }
@@ -191,11 +169,9 @@ inline void take_common_lines(LineReader& lines, Take& take) {
     }
     // Blank lines and passed folds may have taken the next line's start
     // past the next stretch.
-    stretch += kMapStretch;
-    ++map;
-    if (run.from - stretch >= static_cast<std::ptrdiff_t>(kMapStretch)) {
+    stretch += kStretch;
+    if (run.from - stretch >= static_cast<std::ptrdiff_t>(kStretch)) {
       stretch = stretch_of(run.window, run.from);
-      map = lines.ends + static_cast<std::size_t>(stretch - run.window) / kMapStretch;
     }
   }
   lines.start = static_cast<std::size_t>(run.from - run.window);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "line_end.h"
 #include "text_case.h"
 
 namespace dialsheet {
@@ -44,34 +43,6 @@ void note_parameter(const char* text, std::size_t size, std::size_t equals, Prop
 
 constexpr std::size_t kNoEquals = static_cast<std::size_t>(-1);
 
-// Where the plain bytes of a parameter from from on end: the first ";",
-// ":", '"' or "=" in [from, to), or to. Sixteen bytes at a time, as 2.1
-// spells out CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE on every name.
-const char* parameter_stop(const char* from, const char* to) {
-#ifdef DIALSHEET_SSE2
-  constexpr int kStep = 16;
-  const __m128i semicolon = _mm_set1_epi8(';');
-  const __m128i colon = _mm_set1_epi8(':');
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i equals = _mm_set1_epi8('=');
-  while (to - from >= kStep) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i stops =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, semicolon), _mm_cmpeq_epi8(bytes, colon)),
-                     _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, equals)));
-    const auto found = static_cast<unsigned>(_mm_movemask_epi8(stops));
-    if (found != 0) {
-      return from + __builtin_ctz(found);
-    }
-    from += kStep;
-  }
-#endif
-  while (from < to && is_byte(kPlainParameterByte, *from)) {
-    ++from;
-  }
-  return from;
-}
-
 }  // namespace
 
 PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at, PropertyKind kind) {
@@ -81,7 +52,7 @@ PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at,
     const std::size_t start = ++at;
     std::size_t equals = kNoEquals;
     for (;;) {
-      at = static_cast<std::size_t>(parameter_stop(line + at, line + size) - line);
+      at = static_cast<std::size_t>(next_parameter_stop(line + at, line + size) - line);
       if (at == size) {
         return kNoProperty;
       }

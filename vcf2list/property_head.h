@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "charsets.h"
-#include "head_marks.h"
 #include "inlining.h"
 #include "property_kind.h"
 #include "property_names.h"
+#include "scan_kit.h"
 #include "text_case.h"
 
 namespace dialsheet {
@@ -54,9 +54,14 @@ enum class Heads {
   kThatMatter,  // a property of kind kOther is not read past its name
 };
 
-// Bytes that a scan of a name or of a parameter passes over without a look.
+// Nearly every name ends within the first kLook bytes of its line,
+// "item1.TEL;" too, and nearly every head,
+// "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" as Android writes it, within
+// a few looks more.
+constexpr std::size_t kHeadLook = 4 * kLook;
+
+// Bytes that a scan of a name passes over without a look.
 constexpr unsigned char kNameByte = 1;
-constexpr unsigned char kPlainParameterByte = 2;
 
 struct ByteClasses {
   unsigned char of[256];
@@ -66,8 +71,7 @@ constexpr ByteClasses make_byte_classes() {
   ByteClasses classes{};
   for (int c = 0; c < 256; ++c) {
     const bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    const bool plain = c != ';' && c != ':' && c != '"' && c != '=';
-    classes.of[c] = static_cast<unsigned char>((name ? kNameByte : 0) | (plain ? kPlainParameterByte : 0));
+    classes.of[c] = name ? kNameByte : 0;
   }
   return classes;
 }
@@ -114,11 +118,9 @@ inline PropertyHead read_head_bytes(const char* line, std::size_t size, Heads wh
   return read_parameters(line, size, at, kind);
 }
 
-#ifdef DIALSHEET_SSE2
-
 // Whether a parameter starting after one of the semicolons may change how
 // the value is read: it starts like ENCODING, CHARSET or QUOTED-PRINTABLE.
-inline bool may_tell_encoding(const char* line, HeadBits semicolons) {
+inline bool may_tell_encoding(const char* line, LookBits semicolons) {
   for (; semicolons != 0; semicolons &= semicolons - 1) {
     const unsigned first = static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U;
     if (first == 'e' || first == 'c' || first == 'q') {
@@ -160,7 +162,7 @@ DIALSHEET_ALWAYS_INLINE void note_plain_parameter(const char* text, std::size_t 
 
 // Reads the parameters that lie between the semicolons and the colon of the
 // head, with no quote among them.
-DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, HeadBits semicolons, unsigned colon,
+DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits semicolons, unsigned colon,
                                                     PropertyHead& head) {
   while (semicolons != 0) {
     const auto start = static_cast<unsigned>(__builtin_ctzll(semicolons)) + 1;
@@ -174,19 +176,19 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, HeadBits s
 // semicolons before it to those of that look: the blocks after the look are
 // marked one by one, each once, up to the colon's. False when no colon lies
 // in the first kHeadLook bytes of the line, or a quote comes before it.
-inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
-                           HeadBits& semicolons, unsigned& colon) {
+inline bool find_far_colon(const char* line, std::size_t size, const Look& look, LookBits& semicolons,
+                           unsigned& colon) {
   if (look.marks('"') != 0) {
     return false;
   }
-  for (unsigned at = kNameLook; at < kHeadLook && at < size; at += kNameLook) {
-    const HeadLook<kNameLook> block(line + at);
-    const HeadBits in_line = size - at >= kNameLook ? ~HeadBits{0} : (HeadBits{1} << (size - at)) - 1;
-    const HeadBits colons = block.marks(':') & in_line;
-    const HeadBits quotes = block.marks('"') & in_line;
-    const HeadBits block_semicolons = block.marks(';');
+  for (unsigned at = kLook; at < kHeadLook && at < size; at += kLook) {
+    const Look block(line + at);
+    const LookBits in_line = size - at >= kLook ? ~LookBits{0} : (LookBits{1} << (size - at)) - 1;
+    const LookBits colons = block.marks(':') & in_line;
+    const LookBits quotes = block.marks('"') & in_line;
+    const LookBits block_semicolons = block.marks(';');
     if (colons != 0) {
-      const HeadBits to_colon = colons ^ (colons - 1);
+      const LookBits to_colon = colons ^ (colons - 1);
       colon = at + static_cast<unsigned>(__builtin_ctzll(colons));
       semicolons |= (block_semicolons & to_colon) << at;
       return (quotes & to_colon) == 0;
@@ -203,21 +205,21 @@ inline bool find_far_colon(const char* line, std::size_t size, const HeadLook<kN
 // ends a head whose parameters the look holds: before the line's end, with
 // no quote before it. 0 otherwise, a colon there being past the line or
 // after a quote, or none.
-inline unsigned colon_ending_look(const HeadLook<kNameLook>& look, unsigned at, std::size_t size) {
+inline unsigned colon_ending_look(const Look& look, unsigned at, std::size_t size) {
   // No parameter that changes how the value is read fits before it.
-  static_assert(sizeof ";QUOTED-PRINTABLE" - 1 >= kNameLook &&
-                    sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kNameLook,
-                "the parameters that tell an encoding end past the look");
+  static_assert(
+      sizeof ";QUOTED-PRINTABLE" - 1 >= kLook && sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kLook,
+      "the parameters that tell an encoding end past the look");
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
   // The bits up to the first colon's, which no quote shares.
-  const HeadBits to_colon = colons ^ (colons - 1);
-  const unsigned colon = at + static_cast<unsigned>(__builtin_ctz(colons | (1U << kNameLook)));
+  const LookBits to_colon = colons ^ (colons - 1);
+  const unsigned colon = at + static_cast<unsigned>(__builtin_ctz(colons | (1U << kLook)));
   return colons != 0 && colon < size && (look.marks('"') & to_colon) == 0 ? colon : 0;
 }
 
 // read_head from the look at the name, which ends at name_end, before the
 // line does; stops are the look's marks of ":" and ";".
-inline PropertyHead read_marked_head(const char* line, std::size_t size, const HeadLook<kNameLook>& look,
+inline PropertyHead read_marked_head(const char* line, std::size_t size, const Look& look,
                                      std::uint32_t stops, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
   // A name with a group before it has a dot, which no name read has, before
@@ -230,7 +232,7 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
       if (kind != PropertyKind::kOther && line[name_end] != ':') {
         // Its parameters, looked at from the name on, as those of a name
         // without a group are from the line's start.
-        const unsigned colon = colon_ending_look(HeadLook<kNameLook>(line + name_start), name_start, size);
+        const unsigned colon = colon_ending_look(Look(line + name_start), name_start, size);
         if (colon != 0) {
           return head_as_written(kind, colon + 1);
         }
@@ -252,7 +254,7 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   if (look.marks(':') != 0) {
     return read_parameters(line, size, name_end, kind);
   }
-  HeadBits semicolons = stops;
+  LookBits semicolons = stops;
   unsigned colon = 0;
   if (!find_far_colon(line, size, look, semicolons, colon)) {
     return read_parameters(line, size, name_end, kind);
@@ -267,8 +269,6 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const H
   return head;
 }
 
-#endif
-
 // Reads the head at the start of a logical line, of which in_view bytes
 // (at least size) may be read. kNoProperty when the line holds no colon
 // outside a quoted parameter value, so no value: then the line is no
@@ -280,26 +280,20 @@ inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in
 // read_head for a line of which kHeadLook bytes may be read, whatever its
 // size.
 inline PropertyHead read_head_in_view(const char* line, std::size_t size, Heads which) {
-#ifdef DIALSHEET_SSE2
-  const HeadLook<kNameLook> look(line);
+  const Look look(line);
   // The name ends at the first ";" or ":"; one past the look is none.
   const auto stops = static_cast<std::uint32_t>(look.marks_of_pair(':'));
-  const auto name_end = static_cast<unsigned>(__builtin_ctz(stops | (1U << kNameLook)));
-  if (name_end < size && name_end < kNameLook) {
+  const auto name_end = static_cast<unsigned>(__builtin_ctz(stops | (1U << kLook)));
+  if (name_end < size && name_end < kLook) {
     return read_marked_head(line, size, look, stops, name_end, which);
   }
-#endif
   return read_head_bytes(line, size, which);
 }
 
 inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in_view, Heads which) {
-#ifdef DIALSHEET_SSE2
   if (in_view >= kHeadLook) {
     return read_head_in_view(line, size, which);
   }
-#else
-  static_cast<void>(in_view);
-#endif
   return read_head_bytes(line, size, which);
 }
 
