@@ -19,55 +19,6 @@ static_assert(PropertyKind::kFormattedName > PropertyKind::kName &&
                   PropertyKind::kOrganization > PropertyKind::kOther,
               "FN before N before ORG");
 
-constexpr bool is_space(char c) { return c == ' ' || c == '\t'; }
-
-// Whether a byte that starts a name's value tells by itself that its text
-// is not empty: it is not an escape, a separator of N's or ORG's
-// components or a space.
-constexpr bool starts_text(char c) { return c != '\\' && c != ';' && !is_space(c); }
-
-// The same for the first byte of a value as the line writes it, one bit for
-// each way: as it stands, or in quoted-printable, where "=" may start
-// another byte; and for the byte a triplet stands for, which is a space
-// where it is a line end.
-constexpr unsigned char kTellsAsWritten = 1;
-constexpr unsigned char kTellsQuoted = 2;
-constexpr unsigned char kTellsUnquoted = 4;
-
-struct FirstBytes {
-  unsigned char tells[256];
-};
-
-constexpr FirstBytes make_first_bytes() {
-  FirstBytes bytes{};
-  for (int c = 0; c < 256; ++c) {
-    const char byte = static_cast<char>(c);
-    if (starts_text(byte)) {
-      bytes.tells[c] = static_cast<unsigned char>(kTellsAsWritten | (byte == '=' ? 0 : kTellsQuoted) |
-                                                  (byte == '\r' || byte == '\n' ? 0 : kTellsUnquoted));
-    }
-  }
-  return bytes;
-}
-
-constexpr FirstBytes kFirstBytes = make_first_bytes();
-
-bool first_byte_tells_text(char c, bool quoted_printable) {
-  const unsigned char way = quoted_printable ? kTellsQuoted : kTellsAsWritten;
-  return (kFirstBytes.tells[static_cast<unsigned char>(c)] & way) != 0;
-}
-
-// Whether a quoted-printable value of size bytes (at least one) starts with
-// "=" that decodes to a byte which tells that it has text: the byte of a
-// triplet, or the "=" itself where no triplet follows.
-bool first_triplet_tells_text(const char* value, std::size_t size) {
-  if (value[0] != '=') {
-    return false;
-  }
-  const int pair = size < 3 ? -1 : hex_pair(value + 1);
-  return pair < 0 || (kFirstBytes.tells[pair] & kTellsUnquoted) != 0;
-}
-
 // The card that properties go to; there is one when cards.open > 0.
 // Nearly always the outer one, which is found without a multiplication.
 Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards.levels[cards.open - 1]; }
@@ -82,13 +33,7 @@ const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
     head.charset = card.charset;
     value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
-  // No space to trim at either end, told from the table of first bytes,
-  // which also sends the seldom FN that starts or ends with ";" the longer
-  // way.
-  if (card.name_kind == PropertyKind::kFormattedName && value.size > 0 &&
-      (kFirstBytes.tells[static_cast<unsigned char>(value.data[0])] &
-       kFirstBytes.tells[static_cast<unsigned char>(value.data[value.size - 1])] & kTellsAsWritten) != 0 &&
-      !holds_byte(value.data, value.size, '\\')) {
+  if (card.name_kind == PropertyKind::kFormattedName && is_own_text(value.data, value.size)) {
     text_size = value.size;
     return value.data;
   }
@@ -258,37 +203,10 @@ void keep_name(Card& card, PropertyHead head, const char* value, std::size_t siz
   copy_value(card.value, value, size);
 }
 
-// A name whose first byte, decoded, does not tell whether it has text: the
-// whole value decoded does. Decoding keeps the ASCII bytes that tell, and
-// makes a first byte past ASCII another one.
-DIALSHEET_RARE void offer_name_of_unsure_text(Cards& cards, Card& card, PropertyHead head, const char* value,
-                                              std::size_t size) {
-  const Value decoded = decode_value(head, value, size, cards.name_value);
-  if (has_text(head.kind, decoded.data, decoded.size)) {
-    keep_name(card, head, value, size);
-  }
-}
-
-// A name whose first byte, as the line writes it, does not tell whether it
-// has text: nearly always a quoted-printable one whose first triplet does.
-DIALSHEET_NOINLINE void offer_name(Cards& cards, Card& card, PropertyHead head, const char* value,
-                                   std::size_t size) {
-  if (size != 0 && head.quoted_printable && first_triplet_tells_text(value, size)) {
-    keep_name(card, head, value, size);
-  } else {
-    offer_name_of_unsure_text(cards, card, head, value, size);
-  }
-}
-
-// FN, N or ORG in the card.
+// FN, N or ORG in the card: kept when it is a better source of the name
+// than the card had, and has text.
 void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value, std::size_t size) {
-  if (head.kind <= card.name_kind) {
-    return;
-  }
-  // Nearly always the first byte, a letter, tells that the name has text.
-  if (size == 0 || !first_byte_tells_text(value[0], head.quoted_printable)) {
-    offer_name(cards, card, head, value, size);
-  } else {
+  if (head.kind > card.name_kind && name_has_text(head, value, size, cards.name_value)) {
     keep_name(card, head, value, size);
   }
 }

@@ -11,14 +11,11 @@
 #include "list_entry.h"
 #include "property_head.h"
 #include "property_text.h"
+#include "reader_sizes.h"
 #include "value_decoding.h"
 
 namespace dialsheet {
 
-// A card's converted numbers, each NUL-ended. A card with more writes what
-// it holds under the best name known so far and goes on.
-constexpr std::size_t kHeldNumbers = std::size_t{1} << 16;
-static_assert(kNameSize <= kHeldNumbers, "the longest number fits an empty card");
 static_assert(kNameSize <= UINT16_MAX, "two bytes hold the size of a number");
 
 // The sizes of the first numbers a card holds, so that writing them needs

@@ -9,17 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "reader_sizes.h"
 #include "scan_kit.h"
 #include "text_file.h"
 
 namespace dialsheet {
-
-// The most bytes of one logical line that are held. The rest of a longer
-// line is read past: a name or number is far shorter, and a property that
-// does not matter (a PHOTO of thousands of lines) is not held at all
-// beyond its head.
-constexpr std::size_t kLineRoom = std::size_t{1} << 13;
-static_assert(kLineRoom < kReadBlock, "a whole line is read in place when the buffer holds it");
 
 struct LogicalLine {
   const char* data;  // valid until the next line is read

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "inlining.h"
+#include "scan_kit.h"
 #include "text_case.h"
 
 namespace dialsheet {
@@ -123,6 +125,29 @@ bool has_text(PropertyKind kind, const char* value, std::size_t size) {
     }
   }
   return false;
+}
+
+// A quoted-printable value that starts with "=" whose triplet's byte tells
+// that it has text, or with an "=" that no triplet follows: then the "="
+// itself does. Decoding keeps the ASCII bytes that tell, and makes a first
+// byte past ASCII another one, so any other value is decoded whole.
+DIALSHEET_NOINLINE bool name_has_unsure_text(const PropertyHead& head, const char* value, std::size_t size,
+                                             ValueBuffers& buffers) {
+  if (size != 0 && head.quoted_printable && value[0] == '=') {
+    const int pair = size < 3 ? -1 : hex_pair(value + 1);
+    if (pair < 0 || (kFirstBytes.tells[pair] & kTellsUnquoted) != 0) {
+      return true;
+    }
+  }
+  const Value decoded = decode_value(head, value, size, buffers);
+  return has_text(head.kind, decoded.data, decoded.size);
+}
+
+bool is_own_text(const char* value, std::size_t size) {
+  return size > 0 &&
+         (kFirstBytes.tells[static_cast<unsigned char>(value[0])] &
+          kFirstBytes.tells[static_cast<unsigned char>(value[size - 1])] & kTellsAsWritten) != 0 &&
+         !holds_byte(value, size, '\\');
 }
 
 std::size_t property_text(PropertyKind kind, const char* value, std::size_t size, char* out) {

@@ -5,15 +5,10 @@
 
 #include <cstddef>
 
-#include "logical_lines.h"
 #include "property_head.h"
+#include "reader_sizes.h"
 
 namespace dialsheet {
-
-// Decoding never makes a value longer than its line, except that a
-// single-byte charset takes up to three bytes of UTF-8 a character; a
-// longer result ends before the character that does not fit.
-constexpr std::size_t kValueRoom = kLineRoom;
 
 struct ValueBuffers {
   char unquoted[kValueRoom];  // after quoted-printable
