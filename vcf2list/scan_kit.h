@@ -250,7 +250,8 @@ std::uint64_t text_stops(const char* text, std::size_t size) {
     return plain_scan::text_stops<kName>(text, size);
   }
   constexpr unsigned kOneEight = (1U << kEight) - 1;
-  const std::size_t* const at = eights_of(size).places;
+  const Eights eights = eights_of(size);
+  const std::size_t* const at = eights.places;
   const unsigned front = text_stops_of_16<kName>(load_8_and_8(text + at[0], text + at[1]));
   const unsigned back = text_stops_of_16<kName>(load_8_and_8(text + at[2], text + at[3]));
   return std::uint64_t{front & kOneEight} << at[0] | std::uint64_t{front >> kEight} << at[1] |

@@ -1,0 +1,182 @@
+#include "card.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "string_sink.h"
+
+namespace dialsheet {
+namespace {
+
+// Far too large for the stack, as in the program.
+Cards cards;
+TextWriter list;
+
+// A property as the card layer gets it: its head, and its value as the
+// line writes it.
+struct Property {
+  PropertyKind kind;
+  const char* value;
+  bool quoted_printable = false;
+};
+
+// The list the properties make, in order, with the counts after it.
+std::string entries_of(std::initializer_list<Property> properties) {
+  std::string written;
+  open_writer(list, written);
+  EntrySink sink;
+  sink.list = &list;
+  start_cards(cards);
+  for (const Property& p : properties) {
+    PropertyHead head = head_as_written(p.kind, 1);
+    head.quoted_printable = p.quoted_printable;
+    const std::size_t size = std::strlen(p.value);
+    switch (p.kind) {
+      case PropertyKind::kBegin:
+        take_begin(cards, sink, head, p.value, size);
+        break;
+      case PropertyKind::kEnd:
+        take_end(cards, sink, head, p.value, size);
+        break;
+      case PropertyKind::kTelephone:
+        take_telephone(cards, sink, head, p.value, size);
+        break;
+      case PropertyKind::kAgent:
+        take_agent(cards, sink, head, p.value, size);
+        break;
+      case PropertyKind::kOther:
+        pass_property(cards);
+        break;
+      default:
+        take_name(cards, sink, head, p.value, size);
+        break;
+    }
+  }
+  end_cards(cards, sink);
+  close_writer(list);
+  return written + "(" + std::to_string(sink.entries) + ", " + std::to_string(sink.empty_names) + ")";
+}
+
+constexpr PropertyKind kBegin = PropertyKind::kBegin;
+constexpr PropertyKind kEnd = PropertyKind::kEnd;
+constexpr PropertyKind kTel = PropertyKind::kTelephone;
+constexpr PropertyKind kFn = PropertyKind::kFormattedName;
+constexpr PropertyKind kN = PropertyKind::kName;
+constexpr PropertyKind kOrg = PropertyKind::kOrganization;
+constexpr PropertyKind kAgent = PropertyKind::kAgent;
+constexpr PropertyKind kOther = PropertyKind::kOther;
+
+TEST(Cards, NamesNumbersAndTheirCards) {
+  struct Case {
+    std::string got;
+    std::string want;
+    const char* note;
+  };
+  const Case cases[] = {
+      {entries_of(
+           {{kBegin, "VCARD"}, {kFn, "Eva"}, {kTel, "123"}, {kTel, "+420 777 123 456"}, {kEnd, "VCARD"}}),
+       "Eva=123\nEva=+420 777 123 456\n(2, 0)", "a card's numbers under its name"},
+      {entries_of({{kBegin, "VCARD"}, {kTel, "12345678"}, {kFn, "Eva"}, {kEnd, "VCARD"}}),
+       "Eva=12345678\n(1, 0)", "a number before the name gets it"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kOrg, "Firm;Dept"},
+                   {kN, "Nov\\u00e1k;Jan;;Ing.;"},
+                   {kTel, "1"},
+                   {kEnd, "VCARD"}}),
+       "Ing. Jan Nov\\u00e1k=1\n(1, 0)", "N before ORG, shown as a phone shows it"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "Eva"}, {kN, "Novak;Jan"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Eva=1\n(1, 0)", "FN before N, whichever comes first"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, " \\n "}, {kN, "Novak;Jan"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Jan Novak=1\n(1, 0)", "an FN without text gives no name"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "=20", true}, {kOrg, "Firm"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Firm=1\n(1, 0)", "an encoded space is no text"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "=4A=61n", true}, {kTel, "1"}, {kEnd, "VCARD"}}), "Jan=1\n(1, 0)",
+       "an encoded name"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kTel, "1"},
+                   {kEnd, "VCARD"},
+                   {kBegin, "VCARD"},
+                   {kTel, "2"},
+                   {kFn, "B"},
+                   {kEnd, "VCARD"}}),
+       "=1\nB=2\n(2, 1)", "a card without a name, never the next one's"},
+      {entries_of({{kTel, "9"}, {kBegin, "VCARD"}, {kFn, "A"}, {kTel, "1"}}), "=9\nA=1\n(2, 1)",
+       "numbers outside cards, and a card without its end"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "A"},
+                   {kBegin, "VCARD"},
+                   {kFn, "B"},
+                   {kTel, "2"},
+                   {kEnd, "VCARD"},
+                   {kTel, "1"},
+                   {kEnd, "VCARD"}}),
+       "B=2\n=1\n(2, 1)", "a BEGIN inside a card ends it, and what follows is outside"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "A"},
+                   {kAgent, ""},
+                   {kBegin, "VCARD"},
+                   {kFn, "B"},
+                   {kTel, "2"},
+                   {kEnd, "VCARD"},
+                   {kTel, "1"},
+                   {kEnd, "VCARD"}}),
+       "B=2\nA=1\n(2, 0)", "an agent's card inside its card"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "A"},
+                   {kAgent, ""},
+                   {kOther, ""},
+                   {kBegin, "VCARD"},
+                   {kTel, "2"},
+                   {kEnd, "VCARD"},
+                   {kTel, "1"},
+                   {kEnd, "VCARD"}}),
+       "=2\n=1\n(2, 2)", "a property between AGENT and BEGIN makes the BEGIN end the card"},
+      {entries_of({{kBegin, "vcard"}, {kFn, "A"}, {kTel, "1"}, {kEnd, "VCARD"}}), "A=1\n(1, 0)",
+       "BEGIN in any case"},
+      {entries_of({{kBegin, "VCALENDAR"}, {kTel, "1"}, {kEnd, "VCALENDAR"}}), "=1\n(1, 1)",
+       "another BEGIN opens no card"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "A=B"}, {kTel, "tel:+1 = 2"}, {kEnd, "VCARD"}}),
+       "A&#61;B=+1 = 2\n(1, 0)", "a name's = is a reference, a number's stays"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "A"}, {kTel, " \\, "}, {kEnd, "VCARD"}}), "A=,\n(1, 0)",
+       "a number is unescaped and trimmed"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, "A"}, {kTel, "  "}, {kEnd, "VCARD"}}), "(0, 0)",
+       "a number without text is none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+// A card with more numbers than it holds writes those it holds under the
+// name known by then, and goes on with the rest.
+TEST(Cards, MoreNumbersThanACardHolds) {
+  std::string written;
+  open_writer(list, written);
+  EntrySink sink;
+  sink.list = &list;
+  start_cards(cards);
+  const std::string number(kMaxNameChars, '7');
+  const std::size_t fit = kHeldNumbers / (number.size() + 1);
+  take_begin(cards, sink, head_as_written(kBegin, 1), "VCARD", 5);
+  take_name(cards, sink, head_as_written(kN, 1), "Jan", 3);
+  for (std::size_t i = 0; i <= fit; ++i) {
+    take_telephone(cards, sink, head_as_written(kTel, 1), number.data(), number.size());
+  }
+  take_name(cards, sink, head_as_written(kFn, 1), "Eva", 3);
+  take_end(cards, sink, head_as_written(kEnd, 1), "VCARD", 5);
+  end_cards(cards, sink);
+  close_writer(list);
+  EXPECT_EQ(sink.entries, static_cast<long>(fit + 1));
+  std::string want;
+  for (std::size_t i = 0; i < fit; ++i) {
+    want += "Jan=" + number + "\n";
+  }
+  want += "Eva=" + number + "\n";
+  EXPECT_EQ(written, want);
+}
+
+}  // namespace
+}  // namespace dialsheet
