@@ -25,14 +25,12 @@ std::string described(const PropertyHead& head) {
   return text;
 }
 
-// The head of the line read with all of its look in view (bytes after the
-// line follow it, as in the window), and again with only the line itself in
-// view: the two ways must agree.
+// The head of the line, with bytes after it as in the window, read over
+// its marks and again byte by byte: the two ways must agree.
 std::string head_of(const std::string& line, Heads which = Heads::kAll) {
   const std::string in_window = line + "\r\n" + std::string(kHeadLook, ';');
-  const std::string looked = described(read_head(in_window.data(), line.size(), in_window.size(), which));
-  const std::string alone = described(read_head(line.data(), line.size(), line.size(), which));
-  EXPECT_EQ(looked, alone) << "the look and the bytes disagree";
+  const std::string looked = described(read_head(in_window.data(), line.size(), which));
+  EXPECT_EQ(looked, described(read_long_head(in_window.data(), line.size(), which))) << "the ways disagree";
   return looked;
 }
 

@@ -14,8 +14,9 @@ enum class Charset : unsigned char {
 };
 
 // The charset a CHARSET parameter's value names, compared without regard
-// to case; kAsWritten for a name shorter than kShortestCharsetName.
+// to case; kAsWritten for a name not known here.
 Charset charset_named(const char* name, std::size_t size);
+// The size of the shortest name charset_named knows (checked beside them).
 constexpr std::size_t kShortestCharsetName = 10;
 
 // Writes the value in UTF-8 to out, which has room for room bytes, and

@@ -65,23 +65,13 @@ DIALSHEET_ALWAYS_INLINE void take_value(Cards& cards, EntrySink& sink, const cha
                                           size - head.value_start);
 }
 
-// The head of a line handed out where it lies in the window, which the
-// window's slack follows, and of any other line.
-inline PropertyHead read_line_head(const WindowLine& line) {
-  return read_head_in_view(line.data, line.size, Heads::kThatMatter);
-}
-
-inline PropertyHead read_line_head(const LogicalLine& line) {
-  return read_head(line.data, line.size, line.in_view, Heads::kThatMatter);
-}
-
-static_assert(kReadSlack >= kHeadLook, "a look at a line's start stays in the window's slack");
+static_assert(kReadSlack >= kHeadLook && kLineRoom >= kHeadLook,
+              "a look at a line's start stays in the window's slack or the held line's room");
 
 // Most lines are not properties that matter, and are done with here,
 // inline in the loop over the lines.
-template <typename Line>
-inline void read_property(Cards& cards, EntrySink& sink, const Line& line) {
-  const PropertyHead head = read_line_head(line);
+DIALSHEET_ALWAYS_INLINE void read_property(Cards& cards, EntrySink& sink, const LogicalLine& line) {
+  const PropertyHead head = read_head(line.data, line.size, Heads::kThatMatter);
   if (is_property(head)) {
     take_value(cards, sink, line.data, line.size, head);
   } else {
@@ -97,7 +87,11 @@ void import_contacts(ImportRun& run) {
   Cards& cards = run.cards;
   start_cards(cards);
   open_lines(run.lines, *run.vcard);
-  read_lines(run.lines, [&cards, &sink](const auto& line) { read_property(cards, sink, line); });
+  read_lines(run.lines, [&cards, &sink](const LogicalLine& line) DIALSHEET_INLINE_LAMBDA {
+    // Built into both places that hand out lines, the loop over the common
+    // ones above all.
+    read_property(cards, sink, line);
+  });
   end_cards(cards, sink);
   run.entries = sink.entries;
   run.empty_names = sink.empty_names;

@@ -10,8 +10,12 @@
 #define DIALSHEET_NOINLINE __attribute__((noinline))
 // The same for a function that seldom runs, put apart from the others.
 #define DIALSHEET_RARE __attribute__((noinline, cold))
+// A lambda built into each place that calls it, written after its
+// parameters.
+#define DIALSHEET_INLINE_LAMBDA __attribute__((always_inline))
 #else
 #define DIALSHEET_ALWAYS_INLINE inline
 #define DIALSHEET_NOINLINE
 #define DIALSHEET_RARE
+#define DIALSHEET_INLINE_LAMBDA
 #endif

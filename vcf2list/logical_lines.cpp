@@ -150,16 +150,13 @@ bool take_in_place(LineReader& lines, LogicalLine& line, Joining& joining, Prope
   }
   // Ending in "=", the line goes on at the next one when its value is
   // quoted-printable; joining it then starts from the head read here.
-  if (end[-1] == '=' &&
-      read_rare_head(begin, static_cast<std::size_t>(end - begin), static_cast<std::size_t>(stop - begin),
-                     head) &&
+  if (end[-1] == '=' && read_rare_head(begin, static_cast<std::size_t>(end - begin), head) &&
       head.quoted_printable) {
     joining.first_head = &head;
     return false;
   }
   line.data = begin;
   line.size = static_cast<std::size_t>(end - begin);
-  line.in_view = static_cast<std::size_t>(stop - begin);
   lines.start = static_cast<std::size_t>(next - lines.window);
   return true;
 }
@@ -180,8 +177,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
     PropertyHead head{};
     if (joining.first_head != nullptr) {
       note_head(joining, *joining.first_head);
-    } else if (std::memchr(bytes, ':', kept) != nullptr &&
-               read_rare_head(lines.held, joining.size, sizeof lines.held, head)) {
+    } else if (std::memchr(bytes, ':', kept) != nullptr && read_rare_head(lines.held, joining.size, head)) {
       note_head(joining, head);
     }
   }
@@ -193,7 +189,6 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
 // Joins the line at the window's start with the lines that continue it.
 void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
   line.data = lines.held;
-  line.in_view = sizeof lines.held;
   for (;;) {
     // One physical line, in as many parts as the window needs.
     char last = '\0';
@@ -242,8 +237,7 @@ const char* pass_folded_line(const LineRun& run, const char* from, const char* e
   // Joined, such a line would hold the same bytes: its head is read once
   // a colon has come, and it is not held past it.
   PropertyHead head{};
-  if (!read_rare_head(from, static_cast<std::size_t>(end - from), static_cast<std::size_t>(view_end - from),
-                      head) ||
+  if (!read_rare_head(from, static_cast<std::size_t>(end - from), head) ||
       head.kind != PropertyKind::kOther || head.quoted_printable) {
     return nullptr;
   }

@@ -15,19 +15,13 @@
 
 namespace dialsheet {
 
+// A line as it lies in the window, or held: valid until the next line is
+// read. At least kReadSlack bytes may be read after the start of the
+// line, in the window's slack or the held line's room, so that a look at
+// its first bytes may take in those after its end.
 struct LogicalLine {
-  const char* data;  // valid until the next line is read
-  std::size_t size;  // at most kLineRoom
-  // The bytes that may be read from data on, at least size: a look at the
-  // line's first bytes may take in those after its end.
-  std::size_t in_view;
-};
-
-// A common line as it lies in the window, which the window's slack
-// follows: at least kReadSlack bytes may be read after its end.
-struct WindowLine {
   const char* data;
-  std::size_t size;
+  std::size_t size;  // at most kLineRoom
 };
 
 struct LineReader {
@@ -131,7 +125,7 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
       after_row =
           next - stretch < static_cast<std::ptrdiff_t>(kStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
     }
-    take(WindowLine{from, size});
+    take(LogicalLine{from, size});
     from = next;
     ends &= after_row;
   }

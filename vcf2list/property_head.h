@@ -60,63 +60,14 @@ enum class Heads {
 // a few looks more.
 constexpr std::size_t kHeadLook = 4 * kLook;
 
-// Bytes that a scan of a name passes over without a look.
-constexpr unsigned char kNameByte = 1;
-
-struct ByteClasses {
-  unsigned char of[256];
-};
-
-constexpr ByteClasses make_byte_classes() {
-  ByteClasses classes{};
-  for (int c = 0; c < 256; ++c) {
-    const bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    classes.of[c] = name ? kNameByte : 0;
-  }
-  return classes;
-}
-
-inline constexpr ByteClasses kByteClasses = make_byte_classes();
-
-inline bool is_byte(unsigned char byte_class, char c) {
-  return (kByteClasses.of[static_cast<unsigned char>(c)] & byte_class) != 0;
-}
-
 // The head of a property of that kind, its parameters read from the ";" at
 // at on; kNoProperty when no colon outside a quoted parameter value ends
 // them.
 PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at, PropertyKind kind);
 
-// Reads the head at the start of a logical line, byte by byte. kNoProperty
-// when the line holds no colon outside a quoted parameter value, so no
-// value: then the line is no property (or its head goes on past the bytes
-// given); with kThatMatter also for a property of kind kOther.
-inline PropertyHead read_head_bytes(const char* line, std::size_t size, Heads which) {
-  // The name ends at the first ";" or ":"; a group before it ends at a dot.
-  // Names are made of letters, digits and "-", passed over in a tight loop.
-  std::size_t name_start = 0;
-  std::size_t at = 0;
-  for (;;) {
-    while (at < size && is_byte(kNameByte, line[at])) {
-      ++at;
-    }
-    if (at == size) {
-      return kNoProperty;
-    }
-    if (line[at] == ';' || line[at] == ':') {
-      break;
-    }
-    if (line[at] == '.') {
-      name_start = at + 1;
-    }
-    ++at;
-  }
-  const PropertyKind kind = kind_named(line + name_start, at - name_start);
-  if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
-    return kNoProperty;
-  }
-  return read_parameters(line, size, at, kind);
-}
+// read_head byte by byte, for a name that does not end within the look;
+// any line may be read so.
+PropertyHead read_long_head(const char* line, std::size_t size, Heads which);
 
 // Whether a parameter starting after one of the semicolons may change how
 // the value is read: it starts like ENCODING, CHARSET or QUOTED-PRINTABLE.
@@ -130,46 +81,34 @@ inline bool may_tell_encoding(const char* line, LookBits semicolons) {
   return false;
 }
 
-// The parameters that can change how a value is read, as the words their
-// bytes load as: name and "=" for CHARSET, the name and the value, which
-// follows its "=", for ENCODING, and the bare QUOTED-PRINTABLE of vCard 2.1.
-constexpr FoldedWord kCharsetWord = folded_word("CHARSET=");
-constexpr FoldedWord kEncodingWord = folded_word("ENCODING");
-constexpr FoldedWord kQuotedWord = folded_word("QUOTED-P");
-constexpr FoldedWord kPrintableWord = folded_word("RINTABLE");
-constexpr std::size_t kParameterWord = sizeof(std::uint64_t);
-constexpr std::size_t kQuotedPrintableSize = 2 * kParameterWord;
-constexpr std::size_t kEncodingSize = kParameterWord + 1 + kQuotedPrintableSize;
+// Notes the parameters that lie between the semicolons and the colon of
+// the head, with no quote among them. A call: few heads have one that tells
+// the encoding.
+// equals marks the "=" among them.
+DIALSHEET_NOINLINE void note_marked_parameters(const char* line, LookBits semicolons, LookBits equals,
+                                               unsigned colon, PropertyHead& head);
 
-inline bool is_quoted_printable(const char* text) {
-  return is_folded_word(text, kQuotedWord) && is_folded_word(text + kParameterWord, kPrintableWord);
-}
+// The fewest bytes before the colon of a head that holds a parameter that
+// changes how its value is read: a name of one letter, then
+// ";QUOTED-PRINTABLE", or ";CHARSET=" and the shortest charset name known.
+constexpr std::size_t kBareEncodingSize = sizeof ";QUOTED-PRINTABLE" - 1;
+constexpr std::size_t kCharsetSize = sizeof ";CHARSET=" - 1 + kShortestCharsetName;
+constexpr std::size_t kShortestTellingHead =
+    1 + (kBareEncodingSize < kCharsetSize ? kBareEncodingSize : kCharsetSize);
 
-// What note_parameter reads from a parameter without quotes, of which no
-// byte past its end lies before the head's colon: told by its first word.
-DIALSHEET_ALWAYS_INLINE void note_plain_parameter(const char* text, std::size_t size, PropertyHead& head) {
-  if (size < kParameterWord) {
-    return;
+// The head of a property whose parameters lie between the semicolons and
+// the colon, with no quote among them, "=" where equals marks. Nearly always
+// none of them tells the encoding, which the head's size alone often
+// tells: the head is made whole there, apart from the one the parameters are
+// noted in.
+DIALSHEET_ALWAYS_INLINE PropertyHead head_of_marks(const char* line, PropertyKind kind, LookBits semicolons,
+                                                   LookBits equals, unsigned colon) {
+  if (colon < kShortestTellingHead || !may_tell_encoding(line, semicolons)) {
+    return head_as_written(kind, colon + 1);
   }
-  if (is_folded_word(text, kCharsetWord)) {
-    head.charset = charset_named(text + kParameterWord, size - kParameterWord);
-  } else if (size == kEncodingSize && is_folded_word(text, kEncodingWord) && text[kParameterWord] == '=') {
-    head.quoted_printable = head.quoted_printable || is_quoted_printable(text + kParameterWord + 1);
-  } else if (size == kQuotedPrintableSize) {
-    head.quoted_printable = head.quoted_printable || is_quoted_printable(text);
-  }
-}
-
-// Reads the parameters that lie between the semicolons and the colon of the
-// head, with no quote among them.
-DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits semicolons, unsigned colon,
-                                                    PropertyHead& head) {
-  while (semicolons != 0) {
-    const auto start = static_cast<unsigned>(__builtin_ctzll(semicolons)) + 1;
-    semicolons &= semicolons - 1;
-    const unsigned end = semicolons != 0 ? static_cast<unsigned>(__builtin_ctzll(semicolons)) : colon;
-    note_plain_parameter(line + start, end - start, head);
-  }
+  PropertyHead head = head_as_written(kind, colon + 1);
+  note_marked_parameters(line, semicolons, equals, colon, head);
+  return head;
 }
 
 // Finds the colon that ends a head whose first look holds none, and adds the
@@ -177,7 +116,7 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits s
 // marked one by one, each once, up to the colon's. False when no colon lies
 // in the first kHeadLook bytes of the line, or a quote comes before it.
 inline bool find_far_colon(const char* line, std::size_t size, const Look& look, LookBits& semicolons,
-                           unsigned& colon) {
+                           LookBits& equals, unsigned& colon) {
   if (look.marks('"') != 0) {
     return false;
   }
@@ -191,12 +130,14 @@ inline bool find_far_colon(const char* line, std::size_t size, const Look& look,
       const LookBits to_colon = colons ^ (colons - 1);
       colon = at + static_cast<unsigned>(__builtin_ctzll(colons));
       semicolons |= (block_semicolons & to_colon) << at;
+      equals |= (block.marks('=') & to_colon) << at;
       return (quotes & to_colon) == 0;
     }
     if (quotes != 0) {
       return false;
     }
     semicolons |= block_semicolons << at;
+    equals |= block.marks('=') << at;
   }
   return false;
 }
@@ -206,10 +147,6 @@ inline bool find_far_colon(const char* line, std::size_t size, const Look& look,
 // no quote before it. 0 otherwise, a colon there being past the line or
 // after a quote, or none.
 inline unsigned colon_ending_look(const Look& look, unsigned at, std::size_t size) {
-  // No parameter that changes how the value is read fits before it.
-  static_assert(
-      sizeof ";QUOTED-PRINTABLE" - 1 >= kLook && sizeof ";CHARSET=" - 1 + kShortestCharsetName >= kLook,
-      "the parameters that tell an encoding end past the look");
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
   // The bits up to the first colon's, which no quote shares.
   const LookBits to_colon = colons ^ (colons - 1);
@@ -219,8 +156,8 @@ inline unsigned colon_ending_look(const Look& look, unsigned at, std::size_t siz
 
 // read_head from the look at the name, which ends at name_end, before the
 // line does; stops are the look's marks of ":" and ";".
-inline PropertyHead read_marked_head(const char* line, std::size_t size, const Look& look,
-                                     std::uint32_t stops, unsigned name_end, Heads which) {
+DIALSHEET_ALWAYS_INLINE PropertyHead read_marked_head(const char* line, std::size_t size, const Look& look,
+                                                      std::uint32_t stops, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
   // A name with a group before it has a dot, which no name read has, before
   // its end: the stops' lowest bit and those below it.
@@ -232,9 +169,12 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const L
       if (kind != PropertyKind::kOther && line[name_end] != ':') {
         // Its parameters, looked at from the name on, as those of a name
         // without a group are from the line's start.
-        const unsigned colon = colon_ending_look(Look(line + name_start), name_start, size);
+        const Look from_name(line + name_start);
+        const unsigned colon = colon_ending_look(from_name, name_start, size);
         if (colon != 0) {
-          return head_as_written(kind, colon + 1);
+          const LookBits to_colon = (LookBits{1} << (colon - name_start)) - 1;
+          return head_of_marks(line, kind, (from_name.marks(';') & to_colon) << name_start,
+                               (from_name.marks('=') & to_colon) << name_start, colon);
         }
       }
     }
@@ -249,37 +189,29 @@ inline PropertyHead read_marked_head(const char* line, std::size_t size, const L
   // nearly always within the look, or within a few blocks more.
   const unsigned near_colon = colon_ending_look(look, 0, size);
   if (near_colon != 0) {
-    return head_as_written(kind, near_colon + 1);
+    const LookBits to_colon = (LookBits{1} << near_colon) - 1;
+    return head_of_marks(line, kind, stops & to_colon, look.marks('=') & to_colon, near_colon);
   }
   if (look.marks(':') != 0) {
     return read_parameters(line, size, name_end, kind);
   }
   LookBits semicolons = stops;
+  LookBits equals = look.marks('=');
   unsigned colon = 0;
-  if (!find_far_colon(line, size, look, semicolons, colon)) {
+  if (!find_far_colon(line, size, look, semicolons, equals, colon)) {
     return read_parameters(line, size, name_end, kind);
   }
-  // Nearly always no parameter tells the encoding: the head is made whole
-  // there, apart from the one the parameters are noted in.
-  if (!may_tell_encoding(line, semicolons)) {
-    return head_as_written(kind, colon + 1);
-  }
-  PropertyHead head = head_as_written(kind, colon + 1);
-  note_marked_parameters(line, semicolons, colon, head);
-  return head;
+  return head_of_marks(line, kind, semicolons, equals, colon);
 }
 
-// Reads the head at the start of a logical line, of which in_view bytes
-// (at least size) may be read. kNoProperty when the line holds no colon
-// outside a quoted parameter value, so no value: then the line is no
-// property (or its head goes on past the bytes given); with kThatMatter also
-// for a property of kind kOther. Here, as every line's name is read.
-inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in_view,
-                              Heads which = Heads::kAll);
-
-// read_head for a line of which kHeadLook bytes may be read, whatever its
-// size.
-inline PropertyHead read_head_in_view(const char* line, std::size_t size, Heads which) {
+// Reads the head at the start of a logical line, of which kHeadLook bytes
+// may be read, whatever its size (a line in the reader's window or its
+// held line). kNoProperty when the line holds no colon outside a quoted
+// parameter value, so no value: then the line is no property (or its head
+// goes on past the bytes given); with kThatMatter also for a property of
+// kind kOther. Here, as every line's name is read.
+DIALSHEET_ALWAYS_INLINE PropertyHead read_head(const char* line, std::size_t size,
+                                               Heads which = Heads::kAll) {
   const Look look(line);
   // The name ends at the first ";" or ":"; one past the look is none.
   const auto stops = static_cast<std::uint32_t>(look.marks_of_pair(':'));
@@ -287,19 +219,12 @@ inline PropertyHead read_head_in_view(const char* line, std::size_t size, Heads 
   if (name_end < size && name_end < kLook) {
     return read_marked_head(line, size, look, stops, name_end, which);
   }
-  return read_head_bytes(line, size, which);
-}
-
-inline PropertyHead read_head(const char* line, std::size_t size, std::size_t in_view, Heads which) {
-  if (in_view >= kHeadLook) {
-    return read_head_in_view(line, size, which);
-  }
-  return read_head_bytes(line, size, which);
+  return read_long_head(line, size, which);
 }
 
 // read_head for the lines that are not the common case (joined from
 // several physical lines, or ending in "="): the same, in one place rather
 // than inline in each, and false for no property.
-bool read_rare_head(const char* line, std::size_t size, std::size_t in_view, PropertyHead& head);
+bool read_rare_head(const char* line, std::size_t size, PropertyHead& head);
 
 }  // namespace dialsheet

@@ -66,17 +66,6 @@ constexpr FoldedWord fold_bytes(const char* upper_name, std::size_t count) {
   return folded;
 }
 
-constexpr FoldedWord folded_word(const char (&upper_name)[sizeof(std::uint64_t) + 1]) {
-  return fold_bytes(upper_name, sizeof(std::uint64_t));
-}
-
-// Whether the eight bytes at text are those of folded, in any case.
-inline bool is_folded_word(const char* text, FoldedWord folded) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
-  return (word | folded.fold) == folded.word;
-}
-
 // equals_upper for a name given as a literal, eight bytes at a time (the
 // last word as long as what is left), each compared as a folded word. The
 // sizes and the name's words are all known when it is compiled.
