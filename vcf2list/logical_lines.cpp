@@ -110,8 +110,6 @@ struct Joining {
   bool head_read = false;    // its head is known
   bool soft_breaks = false;  // its value is quoted-printable
   bool last_held = false;    // the last byte appended is held
-  // The head of its first physical line, when that was read already.
-  const PropertyHead* first_head = nullptr;
 };
 
 void note_head(Joining& joining, const PropertyHead& head) {
@@ -122,43 +120,6 @@ void note_head(Joining& joining, const PropertyHead& head) {
     joining.last_held = false;
     joining.size = head.value_start;
   }
-}
-
-// The common case, a line that lies whole in the window and is not
-// continued: handed out where it lies, nothing copied. Otherwise the head
-// of a line that goes on at a soft line break is noted in joining.
-bool take_in_place(LineReader& lines, LogicalLine& line, Joining& joining, PropertyHead& head) {
-  const char* const begin = lines.window + lines.start;
-  const char* const stop = lines.window + lines.end;
-  if (!lines.started || begin == stop || is_line_end(*begin)) {
-    return false;
-  }
-  const char* const end = next_line_end(begin, stop);
-  if (end == stop || static_cast<std::size_t>(end - begin) > kLineRoom) {
-    return false;
-  }
-  // Mostly one CR LF, then the next line.
-  const char* next = end + 1;
-  if (*end == '\r' && next < stop && *next == '\n') {
-    ++next;
-  }
-  while (next < stop && is_line_end(*next)) {
-    ++next;
-  }
-  if (next == stop || is_fold(*next)) {
-    return false;
-  }
-  // Ending in "=", the line goes on at the next one when its value is
-  // quoted-printable; joining it then starts from the head read here.
-  if (end[-1] == '=' && read_rare_head(begin, static_cast<std::size_t>(end - begin), head) &&
-      head.quoted_printable) {
-    joining.first_head = &head;
-    return false;
-  }
-  line.data = begin;
-  line.size = static_cast<std::size_t>(end - begin);
-  lines.start = static_cast<std::size_t>(next - lines.window);
-  return true;
 }
 
 void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t size) {
@@ -175,9 +136,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   // colon came; the first physical line, appended whole, may have shown it.
   if (!joining.head_read) {
     PropertyHead head{};
-    if (joining.first_head != nullptr) {
-      note_head(joining, *joining.first_head);
-    } else if (std::memchr(bytes, ':', kept) != nullptr && read_rare_head(lines.held, joining.size, head)) {
+    if (std::memchr(bytes, ':', kept) != nullptr && read_rare_head(lines.held, joining.size, head)) {
       note_head(joining, head);
     }
   }
@@ -285,10 +244,7 @@ bool read_line(LineReader& lines, LogicalLine& line) {
     return false;
   }
   Joining joining;
-  PropertyHead head{};
-  if (!take_in_place(lines, line, joining, head)) {
-    join_line(lines, line, joining);
-  }
+  join_line(lines, line, joining);
   return true;
 }
 

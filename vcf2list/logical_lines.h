@@ -3,7 +3,10 @@
 // that starts with a space or a tab continues the one before it; in a
 // quoted-printable value a line ending in "=" continues on the next line;
 // a byte order mark at the start is skipped, and a UTF-16 file (marked so)
-// is read as UTF-8.
+// is read as UTF-8. A line that lies whole in the window and is not
+// continued is handed out where it lies (take_common_lines), a folded one
+// of a property that does not matter as its head, its folds passed over;
+// any other line is joined in held (read_line).
 #pragma once
 
 #include <cstddef>
