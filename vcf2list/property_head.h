@@ -81,12 +81,56 @@ inline bool may_tell_encoding(const char* line, LookBits semicolons) {
   return false;
 }
 
+// A parameter value without the quotes around it, if any.
+inline void unquote(const char*& value, std::size_t& size) {
+  if (size >= 2 && value[0] == '"' && value[size - 1] == '"') {
+    ++value;
+    size -= 2;
+  }
+}
+
+// The names and the value that change how a value is read.
+constexpr auto kEncodingName = folded_name("ENCODING");
+constexpr auto kCharsetName = folded_name("CHARSET");
+constexpr auto kQuotedPrintable = folded_name("QUOTED-PRINTABLE");
+
+// One parameter, whose first "=" outside quotes is at equals (size for
+// none): "NAME=VALUE", or a bare value as vCard 2.1 writes
+// "QUOTED-PRINTABLE" and "CELL". The one place that knows which parameters
+// change how the value is read.
+inline void note_parameter(const char* text, std::size_t size, std::size_t equals, PropertyHead& head) {
+  const char* value = text + equals + 1;
+  std::size_t value_size = size - equals - 1;
+  if (equals == size) {
+    value = text;
+    value_size = size;
+  } else if (!equals_folded(text, equals, kEncodingName)) {
+    if (equals_folded(text, equals, kCharsetName)) {
+      unquote(value, value_size);
+      head.charset = charset_named(value, value_size);
+    }
+    return;
+  }
+  unquote(value, value_size);
+  if (equals_folded(value, value_size, kQuotedPrintable)) {
+    head.quoted_printable = true;
+  }
+}
+
 // Notes the parameters that lie between the semicolons and the colon of
-// the head, with no quote among them. A call: few heads have one that tells
-// the encoding.
-// equals marks the "=" among them.
-DIALSHEET_NOINLINE void note_marked_parameters(const char* line, LookBits semicolons, LookBits equals,
-                                               unsigned colon, PropertyHead& head);
+// the head, with no quote among them, "=" where equals marks.
+DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits semicolons, LookBits equals,
+                                                    unsigned colon, PropertyHead& head) {
+  while (semicolons != 0) {
+    const std::size_t start = first_bit(semicolons) + 1;
+    semicolons &= semicolons - 1;
+    const std::size_t end = semicolons != 0 ? first_bit(semicolons) : colon;
+    // The first "=" from the parameter's start on, if before its end.
+    const LookBits from_start = equals & (~LookBits{0} << start);
+    const std::size_t equals_at = from_start != 0 ? first_bit(from_start) : end;
+    note_parameter(line + start, end - start, (equals_at < end ? equals_at : end) - start, head);
+  }
+}
 
 // The fewest bytes before the colon of a head that holds a parameter that
 // changes how its value is read: a name of one letter, then
@@ -189,6 +233,11 @@ DIALSHEET_ALWAYS_INLINE PropertyHead read_marked_head(const char* line, std::siz
   // nearly always within the look, or within a few blocks more.
   const unsigned near_colon = colon_ending_look(look, 0, size);
   if (near_colon != 0) {
+    // Where no parameter that tells the encoding fits before a colon in the
+    // look, as with the charsets known now, none is looked for.
+    if constexpr (kLook <= kShortestTellingHead) {
+      return head_as_written(kind, near_colon + 1);
+    }
     const LookBits to_colon = (LookBits{1} << near_colon) - 1;
     return head_of_marks(line, kind, stops & to_colon, look.marks('=') & to_colon, near_colon);
   }

@@ -66,20 +66,36 @@ constexpr FoldedWord fold_bytes(const char* upper_name, std::size_t count) {
   return folded;
 }
 
-// equals_upper for a name given as a literal, eight bytes at a time (the
-// last word as long as what is left), each compared as a folded word. The
-// sizes and the name's words are all known when it is compiled.
+// An upper-case name as the folded words of its bytes, eight at a time (the
+// last word as long as what is left), made when the program is compiled.
+template <std::size_t kSize>
+struct FoldedName {
+  static constexpr std::size_t kWord = sizeof(std::uint64_t);
+  static constexpr std::size_t kWords = (kSize + kWord - 1) / kWord;
+  FoldedWord words[kWords];
+};
+
 template <std::size_t N>
-inline bool equals_upper_word(const char* text, std::size_t size, const char (&upper_name)[N]) {
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  constexpr std::size_t kSize = N - 1;
+constexpr FoldedName<N - 1> folded_name(const char (&upper_name)[N]) {
+  FoldedName<N - 1> name{};
+  for (std::size_t i = 0; i < name.kWords; ++i) {
+    const std::size_t at = i * name.kWord;
+    name.words[i] = fold_bytes(upper_name + at, N - 1 - at < name.kWord ? N - 1 - at : name.kWord);
+  }
+  return name;
+}
+
+// equals_upper for a folded name, a word at a time.
+template <std::size_t kSize>
+inline bool equals_folded(const char* text, std::size_t size, const FoldedName<kSize>& name) {
   if (size != kSize) {
     return false;
   }
-  for (std::size_t i = 0; i < kSize; i += kWord) {
-    const std::size_t part = kSize - i < kWord ? kSize - i : kWord;
-    const FoldedWord folded = fold_bytes(upper_name + i, part);
-    if ((load_bytes(text + i, part) | folded.fold) != folded.word) {
+  for (std::size_t i = 0; i < name.kWords; ++i) {
+    const std::size_t at = i * name.kWord;
+    const FoldedWord& folded = name.words[i];
+    if ((load_bytes(text + at, kSize - at < name.kWord ? kSize - at : name.kWord) | folded.fold) !=
+        folded.word) {
       return false;
     }
   }
