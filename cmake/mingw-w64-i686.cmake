@@ -27,9 +27,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # and a Release build optimises for size (-Os): the vCard reader's scans,
 # inlined and unrolled at -O2, take about a sixth more room there. The speed
 # that matters is the reading of the file, which -Os keeps in its vector
-# loops.
+# loops. DIALSHEET_FOR_SIZE leaves the inlining of the reader's per-line
+# steps to the compiler too (vcf2list/inlining.h).
 # (Not -fdata-sections: with it the linker stores the programs' large zeroed
 # buffers in the file.)
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -fno-asynchronous-unwind-tables -ffunction-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of a Release build")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -DDIALSHEET_FOR_SIZE" CACHE STRING "Flags of a Release build")
