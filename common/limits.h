@@ -22,16 +22,18 @@ constexpr std::size_t kMaxPiece = kReadRoom - 1;
 constexpr std::size_t kMaxPieceChars = 254;
 constexpr std::size_t kPieceSize = kMaxPieceChars * kMaxReferenceSize + 1;
 
-// It keeps entries in slots: 151 characters of entry text, line end
-// included, and the NUL.
+// An entry holds at most 151 characters of its line, line end included; an
+// entry being written sits in a buffer of that size and the NUL.
 constexpr std::size_t kMaxEntryChars = 151;
 constexpr std::size_t kSlotSize = kMaxEntryChars * kMaxReferenceSize + 1;
 
-// A page lists at most 151 entries; the table has room for them, for the two
-// filler entries that complete the last row, and to spare.
-constexpr int kMaxEntries = 151;
-constexpr int kSlotCount = 255;
-constexpr int kFillerCount = 2;
+// The page lists up to 10,000 entries, 151 of them a printed sheet. Their
+// texts are kept packed, each with its NUL, in room enough for every one of
+// them to hold 151 bytes; a list of longer ones (full of references) ends
+// sooner.
+constexpr int kMaxEntries = 10000;
+constexpr int kSheetEntries = 151;
+constexpr std::size_t kEntryTextSize = static_cast<std::size_t>(kMaxEntries) * (kMaxEntryChars + 1);
 
 // A converted name or number holds at most 250 characters; a reference
 // counts as one, so the buffer has room for every one of them to be one.
@@ -43,7 +45,7 @@ constexpr std::size_t kNameSize = kMaxNameChars * kMaxReferenceSize + 1;
 constexpr int kToEnd = static_cast<int>(kPieceSize);
 
 static_assert(kMaxPiece < kTextSize, "a line piece and its NUL fit a text buffer");
-static_assert(kMaxEntries + kFillerCount <= kSlotCount, "entries and fillers fit the table");
+static_assert(kEntryTextSize >= kSlotSize, "the longest entry fits the table");
 static_assert(kMaxEntryChars <= kMaxPieceChars, "an entry is read as one piece");
 static_assert(kSlotSize <= kPieceSize, "a slot fits a piece's buffer");
 static_assert(kTextSize <= kPieceSize && kNameSize <= kPieceSize, "no text is longer than kToEnd");

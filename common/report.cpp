@@ -22,12 +22,12 @@ void add_line(Report& report, std::initializer_list<const char*> parts) {
   add_text(report, "\n");
 }
 
-const char* count_text(long count, char (&buffer)[kCountSize]) {
+const char* count_text(long long count, char (&buffer)[kCountSize]) {
   char* p = buffer + kCountSize;
   *--p = '\0';
   const bool negative = count < 0;
-  unsigned long magnitude =
-      negative ? 0UL - static_cast<unsigned long>(count) : static_cast<unsigned long>(count);
+  unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(count) : static_cast<unsigned long long>(count);
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

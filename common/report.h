@@ -26,8 +26,10 @@ void add_line(Report& report, std::initializer_list<const char*> parts);
 // Appends text as it stands, line ends included.
 void add_text(Report& report, const char* text);
 
-// count as decimal text, in a buffer of kCountSize.
-const char* count_text(long count, char (&buffer)[kCountSize]);
+// count as decimal text, in a buffer of kCountSize. Counts of a file's
+// lines are 64-bit on every platform (long is 32 on Windows), so that no
+// file makes them wrap.
+const char* count_text(long long count, char (&buffer)[kCountSize]);
 
 // Why something failed, in our own words for an errno value, so that the
 // text is the same whichever C library the program runs on.

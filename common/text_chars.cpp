@@ -12,6 +12,23 @@ namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t kByteOrderMarkSize = sizeof kByteOrderMark - 1;
 
+// The byte order that a UTF-16 mark at the start of the reader's bytes
+// gives, if there is one.
+WideOrder wide_order(const TextReader& reader) {
+  if (reader.end - reader.start < 2) {
+    return WideOrder::kNone;
+  }
+  const auto first = static_cast<unsigned char>(reader.buffer[reader.start]);
+  const auto second = static_cast<unsigned char>(reader.buffer[reader.start + 1]);
+  if (first == 0xFF && second == 0xFE) {
+    return WideOrder::kLittleEndian;
+  }
+  if (first == 0xFE && second == 0xFF) {
+    return WideOrder::kBigEndian;
+  }
+  return WideOrder::kNone;
+}
+
 struct Verdict {
   bool valid = true;       // well-formed UTF-8 so far
   bool non_ascii = false;  // and holding a character beyond ASCII
@@ -63,6 +80,15 @@ constexpr PlainBytes kPlain = make_plain_bytes();
 
 void choose_encoding(TextReader& reader) {
   refill_reader(reader);
+  // A file saved as UTF-16 is read again from its start as UTF-8, its mark
+  // turned into UTF-8's own. One that cannot be read again (a pipe) is
+  // taken as it stands.
+  const WideOrder wide = wide_order(reader);
+  if (wide != WideOrder::kNone && can_rewind(reader)) {
+    reader.wide = wide;
+    rewind_reader(reader);
+    refill_reader(reader);
+  }
   const bool marked = reader.end - reader.start >= kByteOrderMarkSize &&
                       std::memcmp(reader.buffer + reader.start, kByteOrderMark, kByteOrderMarkSize) == 0;
   if (marked) {

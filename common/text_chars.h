@@ -1,8 +1,10 @@
 // A phone list or a template read in the page's characters: Windows-1250
 // bytes and references, whichever way the file was saved. A file that starts
-// with a UTF-8 byte order mark, or whose text is valid UTF-8 and holds a
-// character beyond ASCII, is read as UTF-8 and converted character by
-// character; any other is taken to be Windows-1250 and read as it stands.
+// with a UTF-16 byte order mark (either byte order) is read as the same text
+// saved as UTF-8. A file that starts with a UTF-8 byte order mark, or whose
+// text is valid UTF-8 and holds a character beyond ASCII, is read as UTF-8
+// and converted character by character; any other is taken to be
+// Windows-1250 and read as it stands.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,62 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cp1250.h"
+#include "io_error.h"
+#include "wide_text.h"
+
 namespace dialsheet {
+
+namespace {
+
+// Reads up to room bytes of the file or memory into to; sets raw_done at the
+// end of the input or after a failed read.
+std::size_t read_source(TextReader& reader, char* to, std::size_t room) {
+  if (reader.file != nullptr) {
+    // Cleared first, so that a failure the C library gives no reason for is
+    // never told with an older one.
+    clear_io_error();
+    const std::size_t got = std::fread(to, 1, room, reader.file);
+    if (got < room) {
+      // The first failure's reason is kept: a later read that only meets the
+      // end of the file finds the stream's error state still set.
+      if (std::ferror(reader.file) != 0 && !reader.failed) {
+        reader.failed = true;
+        reader.error = read_error();
+      }
+      reader.raw_done = true;
+    }
+    return got;
+  }
+  std::size_t got = reader.memory_left < room ? reader.memory_left : room;
+  if (reader.memory_step != 0 && got > reader.memory_step) {
+    got = reader.memory_step;
+  }
+  std::memcpy(to, reader.memory, got);
+  reader.memory += got;
+  reader.memory_left -= got;
+  reader.raw_done = reader.memory_left == 0;
+  return got;
+}
+
+// Converts as much of the UTF-16 read as fits after the buffer's end, and
+// reads more of it when too little is left; the bytes written.
+std::size_t fill_from_wide(TextReader& reader) {
+  if (!reader.raw_done && reader.wide_used < kWideBlock) {
+    reader.wide_used += read_source(reader, reinterpret_cast<char*>(reader.wide_bytes) + reader.wide_used,
+                                    kWideBlock - reader.wide_used);
+  }
+  const WideStep step =
+      wide_bytes_to_utf8(reader.wide_bytes, reader.wide_used, reader.wide == WideOrder::kBigEndian, reader.raw_done,
+                   reader.buffer + reader.end, kReadBlock - reader.end);
+  reader.wide_used -= step.read;
+  std::memmove(reader.wide_bytes, reader.wide_bytes + step.read, reader.wide_used);
+  reader.end += step.written;
+  reader.source_done = reader.raw_done && reader.wide_used == 0;
+  return step.written;
+}
+
+}  // namespace
 
 void refill_reader(TextReader& reader) {
   const std::size_t left = reader.end - reader.start;
@@ -11,32 +66,19 @@ void refill_reader(TextReader& reader) {
   reader.start = 0;
   reader.end = left;
   while (!reader.source_done && reader.end < kReadBlock) {
-    const std::size_t room = kReadBlock - reader.end;
     std::size_t got = 0;
-    if (reader.file != nullptr) {
-      // Cleared first, so that a failure the C library gives no reason for
-      // is never told with an older one.
-      errno = 0;
-      got = std::fread(reader.buffer + reader.end, 1, room, reader.file);
-      if (got < room) {
-        if (std::ferror(reader.file) != 0) {
-          reader.failed = true;
-          reader.error = errno;
-        }
-        reader.source_done = true;
-      }
+    if (reader.wide == WideOrder::kNone) {
+      got = read_source(reader, reader.buffer + reader.end, kReadBlock - reader.end);
+      reader.end += got;
+      reader.source_done = reader.raw_done;
     } else {
-      got = reader.memory_left < room ? reader.memory_left : room;
-      if (reader.memory_step != 0 && got > reader.memory_step) {
-        got = reader.memory_step;
+      // A character of UTF-8 takes up to kMaxUtf8Size bytes of room.
+      if (kReadBlock - reader.end < kMaxUtf8Size) {
+        return;
       }
-      std::memcpy(reader.buffer + reader.end, reader.memory, got);
-      reader.memory += got;
-      reader.memory_left -= got;
-      reader.source_done = reader.memory_left == 0;
+      got = fill_from_wide(reader);
     }
-    reader.end += got;
-    if (reader.memory_step != 0) {
+    if (reader.memory_step != 0 && got != 0) {
       return;
     }
   }
@@ -112,6 +154,9 @@ void reset(TextReader& reader) {
   reader.start = 0;
   reader.end = 0;
   reader.source_done = false;
+  reader.raw_done = false;
+  reader.wide = WideOrder::kNone;
+  reader.wide_used = 0;
   reader.failed = false;
   reader.error = 0;
   reader.memory_step = 0;
@@ -134,6 +179,7 @@ void open_reader(TextReader& reader, const char* data, std::size_t size) {
   reader.memory_start = data;
   reader.memory_size = size;
   reader.source_done = size == 0;
+  reader.raw_done = reader.source_done;
 }
 
 bool can_rewind(const TextReader& reader) {
@@ -143,15 +189,21 @@ bool can_rewind(const TextReader& reader) {
 void rewind_reader(TextReader& reader) {
   reader.start = 0;
   reader.end = 0;
+  reader.wide_used = 0;
   if (reader.file != nullptr) {
     // A failed read stays failed: read again, the file ends where it did.
-    reader.source_done = std::fseek(reader.file, 0, SEEK_SET) != 0;
-    reader.failed = reader.failed || reader.source_done;
+    clear_io_error();
+    reader.raw_done = std::fseek(reader.file, 0, SEEK_SET) != 0;
+    if (reader.raw_done && !reader.failed) {
+      reader.failed = true;
+      reader.error = read_error();
+    }
   } else {
     reader.memory = reader.memory_start;
     reader.memory_left = reader.memory_size;
-    reader.source_done = reader.memory_size == 0;
+    reader.raw_done = reader.memory_size == 0;
   }
+  reader.source_done = reader.raw_done;
 }
 
 bool read_piece(TextReader& reader, Piece& piece) {

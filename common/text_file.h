@@ -30,6 +30,13 @@ constexpr std::size_t kReadSlack = 64;
 // writes of a new file for less.
 constexpr std::size_t kWriteBlock = std::size_t{1} << 18;
 
+// Raw UTF-16 taken from the file at a time, converted into the block.
+constexpr std::size_t kWideBlock = std::size_t{1} << 14;
+
+// How the file's bytes reach the block: as they stand, or as UTF-16 of
+// either byte order turned into UTF-8 (text_chars.h decides).
+enum class WideOrder : unsigned char { kNone, kLittleEndian, kBigEndian };
+
 // Reads from a file, or from memory (for tests and fuzzing).
 struct TextReader {
   std::FILE* file = nullptr;
@@ -38,9 +45,13 @@ struct TextReader {
   const char* memory_start = nullptr;  // where a rewind starts again
   std::size_t memory_size = 0;
   char buffer[kReadBlock + kReadSlack];
-  std::size_t start = 0;  // first unread byte in buffer
-  std::size_t end = 0;    // one past the last byte in buffer
-  bool source_done = false;
+  std::size_t start = 0;     // first unread byte in buffer
+  std::size_t end = 0;       // one past the last byte in buffer
+  bool source_done = false;  // nothing more will come into buffer
+  bool raw_done = false;     // the file or memory is read to its end
+  WideOrder wide = WideOrder::kNone;
+  unsigned char wide_bytes[kWideBlock];  // UTF-16 read but not converted yet
+  std::size_t wide_used = 0;
   bool failed = false;  // a read failed; reading then ends as at the end of the file
   int error = 0;        // errno of the failed read or close
   // For tests: at most this many bytes of memory come with one refill, so

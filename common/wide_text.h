@@ -92,4 +92,12 @@ bool utf8_text_to_wide(const char* in, Unit* out, std::size_t room) {
   return true;
 }
 
+// Converts a file's UTF-16 bytes at in (size bytes, big- or little-endian)
+// into UTF-8 in out, which has room bytes, as far as both allow; read and
+// written count bytes. A unit or surrogate pair cut off by the end of in
+// waits for more, unless last says nothing follows. A lone surrogate and a
+// lone last byte become U+FFFD, so nothing is dropped without a trace.
+WideStep wide_bytes_to_utf8(const unsigned char* in, std::size_t size, bool big_endian, bool last, char* out,
+                            std::size_t room);
+
 }  // namespace dialsheet

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             std::to_string(built.font_size) + "px;'>\n";
   fuzz::require(written.find(table) != std::string::npos, "the table has the marker's font size");
 
-  // The same template saved as UTF-8, with the mark and without it, makes
-  // the same page.
+  // The same template saved as UTF-8, with the mark and without it, and as
+  // UTF-16 of either byte order makes the same page.
   const std::string page_template =
       fuzz::defined_only(std::string_view(reinterpret_cast<const char*>(data), size));
   if (fuzz::read_as_cp1250(page_template)) {
@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool mark = size % 2 == 0;
     fuzz::require(build_in_memory(list, fuzz::utf8_twin(page_template, mark)).page == page,
                   "a template saved as UTF-8 makes the page of its Windows-1250 twin");
+    fuzz::require(build_in_memory(list, fuzz::utf16_twin(page_template, mark)).page == page,
+                  "a template saved as UTF-16 makes the page of its Windows-1250 twin");
   }
 
   check_attributes(data, size);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "cp1250.h"
 
@@ -32,48 +31,62 @@ constexpr std::array<unsigned char, 256> make_fold_table() {
 
 constexpr std::array<unsigned char, 256> kFold = make_fold_table();
 
-// Negative, zero or positive as a sorts before, with or after b.
-int compare_keys(const SortKey& a, const SortKey& b) {
-  std::size_t i = 0;
-  while (a[i] == b[i] && a[i] != 0) {
-    ++i;
-  }
-  return a[i] < b[i] ? -1 : a[i] > b[i] ? 1 : 0;
-}
-
 }  // namespace
 
 unsigned char fold_byte(unsigned char byte) { return kFold[byte]; }
 
-void make_sort_key(const char* text, SortKey& key) {
-  std::size_t units = 0;
-  while (*text != '\0' && units < kMaxEntryChars) {
+char32_t next_key_unit(KeyCursor& cursor) {
+  const char byte = *cursor.at;
+  if (byte == '\0') {
+    return kKeyEnd;
+  }
+  if (byte == '&') {
     char32_t code_point = 0;
     // The text's NUL ends a reference's digits as well as any other byte.
-    const std::size_t reference = *text == '&' ? reference_size(text, kMaxReferenceSize, code_point) : 0;
+    const std::size_t reference = reference_size(cursor.at, kMaxReferenceSize, code_point);
     if (reference != 0) {
-      key[units++] = kReferenceKey + code_point;
-      text += reference;
-    } else {
-      key[units++] = fold_byte(static_cast<unsigned char>(*text++));
+      cursor.at += reference;
+      return kReferenceKey + code_point;
     }
   }
-  key[units] = 0;
+  ++cursor.at;
+  if (byte == '=' && cursor.in_name) {
+    cursor.in_name = false;
+    return kNameEnd;
+  }
+  return kByteKey + fold_byte(static_cast<unsigned char>(byte));
 }
 
-void sort_entries(Slot* slots, int count, SortWork& work) {
-  if (count < 2) {
-    return;
+int compare_entries(const char* a, const char* b) {
+  KeyCursor ka{a};
+  KeyCursor kb{b};
+  for (;;) {
+    // Equal bytes that start no reference and end no name give equal units.
+    while (*ka.at == *kb.at && *ka.at != '\0' && *ka.at != '&' && *ka.at != '=') {
+      ++ka.at;
+      ++kb.at;
+    }
+    const char32_t unit_a = next_key_unit(ka);
+    const char32_t unit_b = next_key_unit(kb);
+    if (unit_a != unit_b) {
+      return unit_a < unit_b ? -1 : 1;
+    }
+    if (unit_a == kKeyEnd) {
+      return 0;
+    }
   }
+}
+
+void sort_entries(const EntryTable& table, EntryIndex* order, SortWork& work) {
+  const int count = table.count;
   for (int i = 0; i < count; ++i) {
-    make_sort_key(slots[i], work.keys[i]);
-    work.order[i] = static_cast<unsigned char>(i);
+    order[i] = static_cast<EntryIndex>(i);
   }
   // Bottom-up merge sort of the order. A merge takes from the left run
   // unless the right key is strictly smaller, so equal keys keep their list
   // order.
-  unsigned char* from = work.order;
-  unsigned char* to = work.merged;
+  EntryIndex* from = order;
+  EntryIndex* to = work.merged;
   for (int width = 1; width < count; width *= 2) {
     for (int left = 0; left < count; left += 2 * width) {
       const int middle = std::min(left + width, count);
@@ -82,18 +95,15 @@ void sort_entries(Slot* slots, int count, SortWork& work) {
       int j = middle;
       for (int out = left; out < right_end; ++out) {
         const bool take_right =
-            i == middle || (j < right_end && compare_keys(work.keys[from[j]], work.keys[from[i]]) < 0);
+            i == middle ||
+            (j < right_end && compare_entries(entry_text(table, from[j]), entry_text(table, from[i])) < 0);
         to[out] = take_right ? from[j++] : from[i++];
       }
     }
     std::swap(from, to);
   }
-  for (int i = 0; i < count; ++i) {
-    const char* entry = slots[from[i]];
-    std::memcpy(work.moved[i], entry, std::strlen(entry) + 1);
-  }
-  for (int i = 0; i < count; ++i) {
-    std::memcpy(slots[i], work.moved[i], std::strlen(work.moved[i]) + 1);
+  if (from != order) {
+    std::copy(from, from + count, order);
   }
 }
 

@@ -163,8 +163,7 @@ void make_page(PageOutcome& outcome) {
     outcome.template_error = page_template.error;
     outcome.template_without_marker = !run.marker_found;
   }
-  outcome.left_out = run.left_out;
-  outcome.cut_lines = run.cut_lines;
+  outcome.counts = run.counts;
   const bool list_ok = close_reader(list);
   const bool page_ok = close_writer(page);
   if (!list_ok) {

@@ -17,7 +17,8 @@ constexpr char kUsage[] =
     "there is one, in the folder the program runs in (its own folder when you\n"
     "double-click it). Given a list (or one dropped onto the program), it\n"
     "makes the page beside it, named as the list but ending in .html, inside\n"
-    "DialSheet0.html of that folder. A page holds at most 151 entries.\n"
+    "DialSheet0.html of that folder. The page lists up to 10000 entries,\n"
+    "151 to a printed sheet; blank lines are skipped.\n"
     "  -h, --help, /?  show this help\n"
     "  --version       show the version\n"
     "Exit status: 0 done (warnings included), 1 the list cannot be opened or\n"
@@ -65,29 +66,66 @@ void add_failure(const PageOutcome& outcome, Report& report) {
   }
 }
 
-void add_left_out_warning(long left_out, const char* list, Report& report) {
+void add_left_out_warning(const ListCounts& counts, const char* list, Report& report) {
   char total[kCountSize];
-  char limit[kCountSize];
   char count[kCountSize];
-  const bool one = left_out == 1;
-  add_line(report, {kPageProgram, ": ", list, " has ", count_text(kMaxEntries + left_out, total),
-                    " entries but a page holds ", count_text(kMaxEntries, limit), "; the last ",
-                    one ? "line of the list is" : count_text(left_out, count),
+  const bool one = counts.left_out == 1;
+  add_line(report, {kPageProgram, ": ", list, " has ", count_text(counts.entries + counts.left_out, total),
+                    " entries, more than the page has room for; the last ",
+                    one ? "line of the list is" : count_text(counts.left_out, count),
                     one ? "" : " lines of the list are", " not on the page"});
   add_line(report, {kPageProgram, ": delete the entries you do not need from ", list,
                     ", or split the list over two folders"});
 }
 
-void add_cut_warning(long cut_lines, const char* list, Report& report) {
+void add_cut_warning(LineCount cut_lines, const char* list, Report& report) {
   char count[kCountSize];
   char limit[kCountSize];
   const bool one = cut_lines == 1;
   add_line(report,
            {kPageProgram, ": ", count_text(cut_lines, count), one ? " line of " : " lines of ", list,
-            one ? " is" : " are", " longer than ", count_text(static_cast<long>(kMaxEntryChars), limit),
+            one ? " is" : " are", " longer than ", count_text(static_cast<long long>(kMaxEntryChars), limit),
             " characters and ", one ? "was" : "were", " cut short on the page"});
   add_line(report, {kPageProgram, ": shorten ", one ? "that name or number" : "those names or numbers",
                     " in ", list});
+}
+
+// "line 4", "lines 4 and 9", "lines 4, 9, 12, 20, 31 and 2 more".
+void add_line_numbers(const ListCounts& counts, Report& report) {
+  char number[kCountSize];
+  const LineCount named = counts.without_equals < kNamedLines ? counts.without_equals : kNamedLines;
+  add_text(report, named == 1 ? "line " : "lines ");
+  for (LineCount i = 0; i < named; ++i) {
+    if (i > 0) {
+      add_text(report, i + 1 == named && named == counts.without_equals ? " and " : ", ");
+    }
+    add_text(report, count_text(counts.without_equals_at[i], number));
+  }
+  if (counts.without_equals > named) {
+    add_text(report, " and ");
+    add_text(report, count_text(counts.without_equals - named, number));
+    add_text(report, " more");
+  }
+}
+
+void add_without_equals_warning(const ListCounts& counts, const char* list, Report& report) {
+  char count[kCountSize];
+  const bool one = counts.without_equals == 1;
+  add_text(report, kPageProgram);
+  add_text(report, ": ");
+  add_text(report, one ? "1 line" : count_text(counts.without_equals, count));
+  add_text(report, one ? " of " : " lines of ");
+  add_text(report, list);
+  add_text(report, one ? " has" : " have");
+  add_text(report, " no \"=\" (");
+  add_line_numbers(counts, report);
+  add_line(report, {"), so the page shows ", one ? "it" : "each", " as a number without a name"});
+  add_line(report, {kPageProgram, ": write each entry as name=number"});
+}
+
+void add_empty_warning(const char* list, Report& report) {
+  add_line(report, {kPageProgram, ": ", list, " holds no entry, so the table on the page is empty"});
+  add_line(report, {kPageProgram, ": run vcf2list, or write a line name=number for each entry into ", list});
 }
 
 void add_template_warning(const PageOutcome& outcome, Report& report) {
@@ -115,11 +153,18 @@ void describe_page_outcome(const PageOutcome& outcome, Report& report) {
     add_line(report, {kPageProgram, ": there is no ", kListFile, " in ", outcome.folder, ", so ",
                       outcome.list, " was read instead"});
   }
-  if (outcome.left_out > 0) {
-    add_left_out_warning(outcome.left_out, outcome.list, report);
+  const ListCounts& counts = outcome.counts;
+  if (counts.entries == 0 && counts.left_out == 0) {
+    add_empty_warning(outcome.list, report);
   }
-  if (outcome.cut_lines > 0) {
-    add_cut_warning(outcome.cut_lines, outcome.list, report);
+  if (counts.left_out > 0) {
+    add_left_out_warning(counts, outcome.list, report);
+  }
+  if (counts.cut_lines > 0) {
+    add_cut_warning(counts.cut_lines, outcome.list, report);
+  }
+  if (counts.without_equals > 0) {
+    add_without_equals_warning(counts, outcome.list, report);
   }
   add_template_warning(outcome, report);
 }

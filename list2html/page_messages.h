@@ -2,6 +2,7 @@
 // says, and its usage.
 #pragma once
 
+#include "list_counts.h"
 #include "report.h"
 
 namespace dialsheet {
@@ -22,8 +23,7 @@ enum class PageFailure {
 struct PageOutcome {
   PageFailure failure = PageFailure::kNone;
   int error = 0;                     // errno of the failure
-  long left_out = 0;                 // lines of the list beyond the page's entries
-  long cut_lines = 0;                // entries cut short at the entry's limit
+  ListCounts counts;                 // what the list held
   bool template_unreadable = false;  // the template exists but could not be read to its end
   int template_error = 0;
   bool template_without_marker = false;  // read, but the table went after all of it

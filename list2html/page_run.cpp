@@ -1,5 +1,6 @@
 #include "page_run.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "html_text.h"
@@ -16,34 +17,56 @@ namespace {
 constexpr char kNbsp[] = "\xA0";
 constexpr char kFiller[] = " = ";
 
-// Skips what is left of a line that did not fit its piece; true when more
-// than its line end was left.
-bool skip_rest_of_line(TextReader& list) {
-  bool text_left = false;
+// Spaces and tabs only, or nothing: a line that is no entry.
+bool is_blank(const char* text, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != ' ' && text[i] != '\t') {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct RestOfLine {
+  bool text = false;       // more than its line end
+  bool not_blank = false;  // a byte other than a space or a tab
+};
+
+// Skips what is left of a line that did not fit its piece.
+RestOfLine skip_rest_of_line(TextReader& list) {
+  RestOfLine rest;
   Piece piece{};
   while (read_piece(list, piece)) {
     const bool last = ends_line(piece);
-    text_left = text_left || piece.size > (last ? 1U : 0U);
+    const std::size_t text_size = last ? piece.size - 1 : piece.size;
+    rest.text = rest.text || text_size > 0;
+    rest.not_blank = rest.not_blank || !is_blank(piece.data, text_size);
     if (last) {
       break;
     }
   }
-  return text_left;
+  return rest;
 }
 
-// The lines from here to the end of the list, a last one without its line
-// end included.
-long count_lines(TextReader& list) {
-  long lines = 0;
-  bool within_line = false;
-  Piece piece{};
-  while (read_piece(list, piece)) {
-    if (!within_line) {
-      ++lines;
+// Counts a line with text and adds it to the table while there is room.
+void take_entry(PageRun& run, bool cut) {
+  ListCounts& counts = run.counts;
+  if (find_text(run.entry, "=") == -1) {
+    if (counts.without_equals < kNamedLines) {
+      counts.without_equals_at[counts.without_equals] = counts.lines;
     }
-    within_line = !ends_line(piece);
+    ++counts.without_equals;
   }
-  return lines;
+  // Once one line is left out, so are all after it: the page ends where
+  // the table did.
+  if (counts.left_out > 0 || !add_entry(run.entries, run.entry, std::strlen(run.entry))) {
+    ++counts.left_out;
+    return;
+  }
+  ++counts.entries;
+  if (cut) {
+    ++counts.cut_lines;
+  }
 }
 
 void write_cell(TextWriter& page, const char* text) {
@@ -56,28 +79,38 @@ void write_cell(TextWriter& page, const char* text) {
 
 void write_spacer(TextWriter& page) { write_literal(page, "<td>\xA0\xA0\xA0</td>"); }
 
-void write_slot(PageRun& run, int slot) {
-  std::memcpy(run.entry, run.slots[slot], std::strlen(run.slots[slot]) + 1);
+void write_entry(PageRun& run, const char* text) {
+  std::memcpy(run.entry, text, std::strlen(text) + 1);
   write_pair(run);
+}
+
+void write_table_head(PageRun& run) {
+  TextWriter& page = *run.page;
+  write_literal(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
+  write_number(page, run.font_size);
+  write_literal(page, "px;'>\n");
 }
 
 }  // namespace
 
 void read_entries(PageRun& run) {
-  run.count = 0;
-  run.left_out = 0;
-  run.cut_lines = 0;
   std::size_t size = 0;
-  while (run.count < kMaxEntries && read_chars(*run.list, run.slots[run.count], kMaxEntryChars, size)) {
-    // A line longer than a slot keeps its first characters; the rest of it
-    // is not an entry of its own.
-    const bool whole_line = size > 0 && run.slots[run.count][size - 1] == '\n';
-    ++run.count;
-    if (!whole_line && skip_rest_of_line(*run.list)) {
-      ++run.cut_lines;
+  while (read_chars(*run.list, run.entry, kMaxEntryChars, size)) {
+    ++run.counts.lines;
+    // A line longer than an entry keeps its first characters; the rest of
+    // it is not an entry of its own.
+    const bool whole_line = size > 0 && run.entry[size - 1] == '\n';
+    bool blank = is_blank(run.entry, whole_line ? size - 1 : size);
+    bool cut = false;
+    if (!whole_line) {
+      const RestOfLine rest = skip_rest_of_line(*run.list);
+      cut = rest.text;
+      blank = blank && !rest.not_blank;
+    }
+    if (!blank) {
+      take_entry(run, cut);
     }
   }
-  run.left_out = count_lines(*run.list);
 }
 
 void write_pair(PageRun& run) {
@@ -91,21 +124,21 @@ void write_pair(PageRun& run) {
   }
   write_cell(*run.page, run.name);
   write_cell(*run.page, run.number);
-  --run.count;
 }
 
-void write_rows(PageRun& run) {
-  // Row r holds slots r, rows + r and 2 * rows + r: each column pair is
+void write_rows(PageRun& run, int first, int count) {
+  // Row r holds entries r, rows + r and 2 * rows + r: each column pair is
   // filled top to bottom, and the last row is completed with fillers.
-  const int rows = (run.count + run.columns - 1) / run.columns;
+  const int rows = (count + run.columns - 1) / run.columns;
   TextWriter& page = *run.page;
-  for (int row = 0; run.count > 0; ++row) {
+  for (int row = 0; row < rows; ++row) {
     write_literal(page, "<tr>");
     for (int pair = 0; pair < run.columns; ++pair) {
       if (pair > 0) {
         write_spacer(page);
       }
-      write_slot(run, pair * rows + row);
+      const int at = pair * rows + row;
+      write_entry(run, at < count ? entry_text(run.entries, run.order[first + at]) : kFiller);
     }
     write_literal(page, "</tr>\n");
   }
@@ -113,6 +146,10 @@ void write_rows(PageRun& run) {
 
 void build_page(PageRun& run) {
   TextWriter& page = *run.page;
+  run.entries.count = 0;
+  run.entries.used = 0;
+  run.counts = ListCounts{};
+  run.marker_found = false;
   if (run.page_template != nullptr) {
     choose_encoding(*run.page_template);
   }
@@ -122,15 +159,17 @@ void build_page(PageRun& run) {
   write_literal(page, "</head>\n<body><center>");
   write_template_head(run);
   read_entries(run);
-  sort_entries(run.slots, run.count, run.sort_work);
-  write_literal(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
-  write_number(page, run.font_size);
-  write_literal(page, "px;'>\n");
-  for (int i = 0; i < kFillerCount; ++i) {
-    std::memcpy(run.slots[run.count + i], kFiller, sizeof kFiller);
+  sort_entries(run.entries, run.order, run.sort_work);
+  // One table a sheet; an empty list still has its empty table.
+  const int count = run.entries.count;
+  for (int first = 0; first == 0 || first < count; first += kSheetEntries) {
+    if (first > 0) {
+      write_literal(page, "\n<div style='page-break-before: always'></div>");
+    }
+    write_table_head(run);
+    write_rows(run, first, std::min(kSheetEntries, count - first));
+    write_literal(page, "</table>");
   }
-  write_rows(run);
-  write_literal(page, "</table>");
   write_template_tail(run);
   // The center element opened in the head stays open, and no line end
   // follows: pages in use end exactly like this.

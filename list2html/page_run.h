@@ -1,8 +1,10 @@
 // The page builder's run: the phone list in, the directory page out.
 #pragma once
 
+#include "entry_table.h"
 #include "folded_sort.h"
 #include "limits.h"
+#include "list_counts.h"
 #include "text_file.h"
 
 namespace dialsheet {
@@ -20,11 +22,10 @@ struct PageRun {
   int columns = kDefaultColumns;
   int font_size = kDefaultFontSize;
 
-  Slot slots[kSlotCount];
-  int count = 0;       // entries read; while the rows are written, pairs still to write
-  long left_out = 0;   // lines of the list after the page's last entry
-  long cut_lines = 0;  // entries whose line did not fit a slot
+  EntryTable entries;
+  EntryIndex order[kMaxEntries];  // the entries' sorted order
   SortWork sort_work;
+  ListCounts counts;
 
   char entry[kSlotSize];  // the entry being written
   char name[kSlotSize];
@@ -35,20 +36,23 @@ struct PageRun {
   bool marker_found = false;
 };
 
-// Writes the whole page: head, template up to the marker, the sorted table,
-// the rest of the template, and the end.
+// Writes the whole page: head, template up to the marker, the sorted
+// entries as one table for each sheet of kSheetEntries, the rest of the
+// template, and the end.
 void build_page(PageRun& run);
 
-// Reads up to kMaxEntries entries of the list into the slots, each at most
-// kMaxEntryChars characters of its line, and counts the lines cut there and
-// the lines left out after the last entry.
+// Reads the whole list into the entries: each line that is not blank (only
+// spaces and tabs, or nothing) becomes one, of at most kMaxEntryChars
+// characters of its line, while the table has room; counts what the
+// warnings tell.
 void read_entries(PageRun& run);
 
-// Writes the name and number cells of run.entry, and counts the pair as done.
+// Writes the name and number cells of run.entry.
 void write_pair(PageRun& run);
 
-// Writes the table rows for run.count entries (plus the fillers after them)
-// in run.columns column pairs, each filled top to bottom.
-void write_rows(PageRun& run);
+// Writes the table rows for the sorted entries from first on, count of
+// them (plus the fillers after them), in run.columns column pairs, each
+// filled top to bottom.
+void write_rows(PageRun& run, int first, int count);
 
 }  // namespace dialsheet

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -17,20 +18,41 @@ std::string folded(const std::string& text) {
   return out;
 }
 
+// The units of the text's key, its end left off.
 std::u32string key_of(const std::string& text) {
-  static SortKey key;
-  make_sort_key(text.c_str(), key);
+  KeyCursor cursor{text.c_str()};
+  std::u32string key;
+  for (char32_t unit = next_key_unit(cursor); unit != kKeyEnd; unit = next_key_unit(cursor)) {
+    key += unit;
+  }
   return key;
 }
 
-std::vector<std::string> sorted(const std::vector<std::string>& entries) {
-  static Slot slots[kSlotCount];
-  static SortWork work;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::strcpy(slots[i], entries[i].c_str());
+// Keys as their bytes: each unit of a byte shown as that byte, the name's end
+// as "=".
+std::string key_bytes(const std::string& text) {
+  std::string bytes;
+  for (const char32_t unit : key_of(text)) {
+    bytes += unit == kNameEnd ? '=' : static_cast<char>(unit - kByteKey);
   }
-  sort_entries(slots, static_cast<int>(entries.size()), work);
-  return std::vector<std::string>(slots, slots + entries.size());
+  return bytes;
+}
+
+std::vector<std::string> sorted(const std::vector<std::string>& entries) {
+  static EntryTable table;
+  static EntryIndex order[kMaxEntries];
+  static SortWork work;
+  table.count = 0;
+  table.used = 0;
+  for (const std::string& entry : entries) {
+    EXPECT_TRUE(add_entry(table, entry.data(), entry.size()));
+  }
+  sort_entries(table, order, work);
+  std::vector<std::string> out;
+  for (int i = 0; i < table.count; ++i) {
+    out.emplace_back(entry_text(table, order[i]));
+  }
+  return out;
 }
 
 TEST(FoldByte, EveryLetterToItsPlainSmallLetter) {
@@ -59,13 +81,16 @@ TEST(FoldByte, EveryLetterToItsPlainSmallLetter) {
   }
 }
 
-TEST(SortKey, AReferenceIsOneUnitAfterEveryByte) {
-  EXPECT_EQ(key_of("\xC8"
-                   "a=1\n"),
-            U"ca=1\n");
-  EXPECT_EQ(key_of("&#1054;&#x41E;="), (std::u32string{kReferenceKey + 0x41E, kReferenceKey + 0x41E, '='}));
+TEST(SortKey, TheNameEndsFirstAndAReferenceIsOneUnitAfterEveryByte) {
+  EXPECT_EQ(key_bytes("\xC8"
+                      "a=1=2\n"),
+            "ca=1=2\n");
+  EXPECT_EQ(key_of("a=1=2"),
+            (std::u32string{kByteKey + 'a', kNameEnd, kByteKey + '1', kByteKey + '=', kByteKey + '2'}));
+  EXPECT_EQ(key_of("&#1054;&#x41E;="),
+            (std::u32string{kReferenceKey + 0x41E, kReferenceKey + 0x41E, kNameEnd}));
   EXPECT_EQ(key_of("&#1;"), std::u32string{kReferenceKey + 1});
-  EXPECT_EQ(key_of("&#;&amp;"), U"&#;&amp;");
+  EXPECT_EQ(key_bytes("&#;&amp;"), "&#;&amp;");
   const std::string references_only = [] {
     std::string all;
     for (std::size_t i = 0; i < kMaxEntryChars; ++i) {
@@ -138,8 +163,17 @@ TEST(SortEntries, OrdersByFoldedKeys) {
       {{"Sova=2\n", "\x8Aimek=1\n"}, {"\x8Aimek=1\n", "Sova=2\n"}, "\xC5\xA0 folds to S"},
       {{"Jan=2\n", "Jan=10\n"}, {"Jan=10\n", "Jan=2\n"}, "numbers compare as text"},
       {{"Jana=1\n", "Jan=2\n", "Jan Novak=3\n", "Jan2=4\n"},
-       {"Jan Novak=3\n", "Jan2=4\n", "Jan=2\n", "Jana=1\n"},
-       "space and digits below =, = below letters"},
+       {"Jan=2\n", "Jan Novak=3\n", "Jan2=4\n", "Jana=1\n"},
+       "the name's end below every character"},
+      {{"Eva Nov\xE1kov\xE1=1\n", "Eva=2\n", "Jan Nov\xE1k ml.=3\n", "Jan Nov\xE1k=4\n"},
+       {"Eva=2\n", "Eva Nov\xE1kov\xE1=1\n", "Jan Nov\xE1k=4\n", "Jan Nov\xE1k ml.=3\n"},
+       "a name before the longer names it begins"},
+      {{"a=b=2\n", "a==1\n", "a=b\n", "a=\n"},
+       {"a=\n", "a==1\n", "a=b\n", "a=b=2\n"},
+       "only the first = ends the name; a later one is a byte below the letters"},
+      {{"Jan 555\n", "Jan=1\n", "Jan\n"},
+       {"Jan=1\n", "Jan\n", "Jan 555\n"},
+       "a line without = is keyed by its whole text, its line end a byte like any other"},
       {{"b=1\n", "b=1\n", "a=1\n"}, {"a=1\n", "b=1\n", "b=1\n"}, "identical entries"},
       {{"Al", "Al=1\n"}, {"Al", "Al=1\n"}, "a prefix sorts first"},
       {{"\xFF=1\n", "\x7F=1\n"}, {"\x7F=1\n", "\xFF=1\n"}, "bytes compare unsigned"},
@@ -151,20 +185,29 @@ TEST(SortEntries, OrdersByFoldedKeys) {
   }
 }
 
-TEST(SortEntries, KeepsFullSlotsIntact) {
+TEST(SortEntries, OrdersAFullTableStably) {
+  // 10,000 ASCII entries whose keys tie in many ways (n and N fold alike),
+  // against a stable sort of their keys made the plainest way: small
+  // letters, and the first "=" as the lowest byte.
   std::vector<std::string> entries;
-  for (int i = kMaxEntries; i > 0; --i) {
-    std::string entry = "n" + std::to_string(1000 + i) + "=";
-    entry.resize(kMaxEntryChars, '9');
-    entries.push_back(entry);
+  for (int i = 0; i < kMaxEntries; ++i) {
+    entries.push_back((i % 2 == 0 ? "n" : "N") + std::to_string(i * 7919 % 1000) + (i % 5 == 0 ? " x" : "") +
+                      "=" + std::to_string(i % 3) + "\n");
   }
-  std::vector<std::string> want(entries.rbegin(), entries.rend());
+  const auto plain_key = [](std::string entry) {
+    std::transform(entry.begin(), entry.end(), entry.begin(), [](char c) { return std::tolower(c); });
+    entry[entry.find('=')] = '\x01';
+    return entry;
+  };
+  std::vector<std::string> want = entries;
+  std::stable_sort(want.begin(), want.end(),
+                   [&](const std::string& a, const std::string& b) { return plain_key(a) < plain_key(b); });
   EXPECT_EQ(sorted(entries), want);
 }
 
-TEST(SortEntries, KeepsSlotsFullOfReferencesIntact) {
+TEST(SortEntries, KeepsEntriesFullOfReferencesIntact) {
   std::vector<std::string> entries;
-  for (int i = kMaxEntries; i > 0; --i) {
+  for (int i = kSheetEntries; i > 0; --i) {
     std::string entry = "&#" + std::to_string(1000000 + i) + ";";
     while (entry.size() + 10 <= kSlotSize - 1) {
       entry += "&#1114111;";

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "console.h"
@@ -45,6 +46,10 @@ TEST(Report, CountText) {
   EXPECT_STREQ(count_text(151, buffer), "151");
   EXPECT_STREQ(count_text(-1, buffer), "-1");
   EXPECT_STREQ(count_text(2147483647L, buffer), "2147483647");
+  EXPECT_STREQ(count_text(4294967296LL, buffer), "4294967296");
+  EXPECT_STREQ(count_text(65536, buffer), "65536");
+  EXPECT_STREQ(count_text(9223372036854775807LL, buffer), "9223372036854775807");
+  EXPECT_STREQ(count_text(-9223372036854775807LL - 1, buffer), "-9223372036854775808");
 }
 
 TEST(Report, ReasonsInOurOwnWords) {
@@ -172,12 +177,44 @@ TEST(PageMessages, FailuresAreOneLine) {
     outcome.page = c.page;
     outcome.folder = "/home/eva";
     // A failure says only what failed, whatever else the run noticed.
-    outcome.left_out = 3;
+    outcome.counts.left_out = 3;
     outcome.template_without_marker = true;
     outcome.found = true;
     EXPECT_EQ(page_text(outcome), c.want);
     EXPECT_EQ(page_exit_status(outcome), c.status);
   }
+}
+
+// An outcome of a run that read the list to its end and wrote the page.
+PageOutcome read_list(LineCount entries, LineCount left_out = 0, LineCount cut_lines = 0) {
+  PageOutcome outcome;
+  outcome.counts.entries = entries;
+  outcome.counts.left_out = left_out;
+  outcome.counts.cut_lines = cut_lines;
+  return outcome;
+}
+
+PageOutcome with_template(PageOutcome outcome, bool unreadable, int error, bool without_marker) {
+  outcome.template_unreadable = unreadable;
+  outcome.template_error = error;
+  outcome.template_without_marker = without_marker;
+  return outcome;
+}
+
+PageOutcome near_name(PageOutcome outcome) {
+  outcome.list = "dialsheet.TXT";
+  outcome.folder = "C:\\Tel";
+  outcome.found = true;
+  return outcome;
+}
+
+PageOutcome without_equals(std::vector<LineCount> lines, LineCount count) {
+  PageOutcome outcome = read_list(count);
+  outcome.counts.without_equals = count;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    outcome.counts.without_equals_at[i] = lines[i];
+  }
+  return outcome;
 }
 
 TEST(PageMessages, Warnings) {
@@ -188,50 +225,75 @@ TEST(PageMessages, Warnings) {
       "list2html: DialSheet0.html holds no marker <DIALSHEET ...>, so the table comes after all of its text\n"
       "list2html: put a marker such as <DIALSHEET COLS=3 FONT=12> on a line of its own where the table "
       "belongs\n";
+  const std::string equals_advice = "list2html: write each entry as name=number\n";
+  const LineCount past_32_bits = (LineCount{1} << 32) + 5;
   struct Case {
     PageOutcome outcome;
     std::string want;
     const char* note;
   } cases[] = {
-      {{}, "", "a clean run prints nothing"},
-      {{PageFailure::kNone, 0, 1},
-       "list2html: DialSheet.txt has 152 entries but a page holds 151; the last line of the list is not on "
-       "the "
-       "page\n" +
+      {read_list(1), "", "a clean run prints nothing"},
+      {read_list(0),
+       "list2html: DialSheet.txt holds no entry, so the table on the page is empty\n"
+       "list2html: run vcf2list, or write a line name=number for each entry into DialSheet.txt\n",
+       "an empty list"},
+      {read_list(10000, 1),
+       "list2html: DialSheet.txt has 10001 entries, more than the page has room for; the last line of the "
+       "list is not on the page\n" +
            left_out_advice,
        "one entry left out"},
-      {{PageFailure::kNone, 0, 49},
-       "list2html: DialSheet.txt has 200 entries but a page holds 151; the last 49 lines of the list are not "
-       "on "
-       "the page\n" +
+      {read_list(9000, past_32_bits),
+       "list2html: DialSheet.txt has 4294976301 entries, more than the page has room for; the last "
+       "4294967301 lines of the list are not on the page\n" +
            left_out_advice,
-       "many left out"},
-      {{PageFailure::kNone, 0, 0, 1},
+       "counts past 32 bits"},
+      {read_list(1, 0, 1),
        "list2html: 1 line of DialSheet.txt is longer than 151 characters and was cut short on the page\n"
        "list2html: shorten that name or number in DialSheet.txt\n",
        "one line cut"},
-      {{PageFailure::kNone, 0, 0, 2},
+      {read_list(2, 0, 2),
        "list2html: 2 lines of DialSheet.txt are longer than 151 characters and were cut short on the page\n"
        "list2html: shorten those names or numbers in DialSheet.txt\n",
        "lines cut"},
-      {{PageFailure::kNone, 0, 0, 0, true, EACCES},
+      {without_equals({7}, 1),
+       "list2html: 1 line of DialSheet.txt has no \"=\" (line 7), so the page shows it as a number without a "
+       "name\n" +
+           equals_advice,
+       "one line without ="},
+      {without_equals({2, 9}, 2),
+       "list2html: 2 lines of DialSheet.txt have no \"=\" (lines 2 and 9), so the page shows each as a "
+       "number "
+       "without a name\n" +
+           equals_advice,
+       "two lines without ="},
+      {without_equals({1, 2, 3, 4, 5}, 5),
+       "list2html: 5 lines of DialSheet.txt have no \"=\" (lines 1, 2, 3, 4 and 5), so the page shows each "
+       "as "
+       "a number without a name\n" +
+           equals_advice,
+       "five named"},
+      {without_equals({1, 2, 3, 4, past_32_bits}, past_32_bits),
+       "list2html: 4294967301 lines of DialSheet.txt have no \"=\" (lines 1, 2, 3, 4, 4294967301 and "
+       "4294967296 more), so the page shows each as a number without a name\n" +
+           equals_advice,
+       "the first five named, the rest counted"},
+      {with_template(read_list(1), true, EACCES, false),
        "list2html: cannot read DialSheet0.html: Access denied; the page has the table but not all of the "
        "template\n"
        "list2html: check that DialSheet0.html is a file you may read\n",
        "template unreadable"},
-      {{PageFailure::kNone, 0, 0, 0, true, EIO, true},
+      {with_template(read_list(1), true, EIO, true),
        "list2html: cannot read DialSheet0.html: The disk or device reported an error; the page has the table "
        "but not all of the template\n"
        "list2html: check that DialSheet0.html is a file you may read\n",
        "a template cut short by a failed read may lack its marker: the failure is what counts"},
-      {{PageFailure::kNone, 0, 0, 0, false, 0, true}, marker_warning, "template without marker"},
-      {{PageFailure::kNone, 0, 0, 0, false, 0, false, "dialsheet.TXT", "DialSheet.html", "C:\\Tel", true},
+      {with_template(read_list(1), false, 0, true), marker_warning, "template without marker"},
+      {near_name(read_list(1)),
        "list2html: there is no DialSheet.txt in C:\\Tel, so dialsheet.TXT was read instead\n",
        "a list under a near name"},
-      {{PageFailure::kNone, 0, 2, 1, false, 0, true},
-       "list2html: DialSheet.txt has 153 entries but a page holds 151; the last 2 lines of the list are not "
-       "on "
-       "the page\n" +
+      {with_template(read_list(10000, 2, 1), false, 0, true),
+       "list2html: DialSheet.txt has 10002 entries, more than the page has room for; the last 2 lines of the "
+       "list are not on the page\n" +
            left_out_advice +
            "list2html: 1 line of DialSheet.txt is longer than 151 characters and was cut short on the page\n"
            "list2html: shorten that name or number in DialSheet.txt\n" +

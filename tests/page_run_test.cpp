@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "page_messages.h"
 #include "string_sink.h"
 #include "text_chars.h"
 
@@ -14,15 +15,27 @@ namespace {
 
 using namespace std::string_literals;
 
-std::vector<std::string> entries_of(const std::string& list) {
+PageRun& read_list(const std::string& list, LineCount lines_before = 0) {
   static TextReader reader;
   static PageRun run;
-  run = PageRun{};
+  run.entries.count = 0;
+  run.entries.used = 0;
+  run.counts = ListCounts{};
+  run.counts.lines = lines_before;
   open_reader(reader, list.data(), list.size());
   choose_encoding(reader);
   run.list = &reader;
   read_entries(run);
-  return std::vector<std::string>(run.slots, run.slots + run.count);
+  return run;
+}
+
+std::vector<std::string> entries_of(const std::string& list) {
+  const PageRun& run = read_list(list);
+  std::vector<std::string> entries;
+  for (int i = 0; i < run.entries.count; ++i) {
+    entries.emplace_back(entry_text(run.entries, i));
+  }
+  return entries;
 }
 
 TEST(ReadEntries, OneEntryPerLine) {
@@ -41,8 +54,16 @@ TEST(ReadEntries, OneEntryPerLine) {
   } cases[] = {
       {"Jan=1\nEva=2\n", {"Jan=1\n", "Eva=2\n"}, "two lines"},
       {"Jan=1\r\nEva=2", {"Jan=1\n", "Eva=2"}, "CR LF read as LF; last line without line end"},
-      {"\n", {"\n"}, "an empty line is an entry"},
+      {"\n", {}, "an empty line is no entry"},
       {"", {}, "empty list"},
+      {"\nJan=1\n \t \r\n\t\nEva=2\n   ", {"Jan=1\n", "Eva=2\n"}, "blank lines with LF, CR LF and none"},
+      {std::string(400, ' ') + "\n" + std::string(300, '\t') + "\nx\n", {"x\n"}, "long blank lines"},
+      {std::string(200, ' ') + "x\n",
+       {std::string(151, ' ')},
+       "a long line with text late in it is an entry"},
+      {" \r \n\0\n\t\v\n\xA0\n"s,
+       {" \r \n", "", "\t\v\n", "\xA0\n"},
+       "a lone CR, a NUL or any other byte makes an entry"},
       {line151 + "x\n", {line151, "x\n"}, "151 bytes with the line end fit"},
       {"a" + line151 + "x\n", {"a" + line151.substr(0, 150), "x\n"}, "152 bytes keep the first 151"},
       {long_line + "x\n",
@@ -62,20 +83,10 @@ TEST(ReadEntries, OneEntryPerLine) {
   }
 }
 
-TEST(ReadEntries, TakesAtMostTheFirst151) {
-  std::string list;
-  for (int i = 0; i < 200; ++i) {
-    list += "n" + std::to_string(i) + "=1\n";
-  }
-  const std::vector<std::string> got = entries_of(list);
-  ASSERT_EQ(got.size(), static_cast<std::size_t>(kMaxEntries));
-  EXPECT_EQ(got.back(), "n150=1\n");
-}
-
 struct Counts {
   int entries;
-  long left_out;
-  long cut_lines;
+  LineCount left_out;
+  LineCount cut_lines;
   bool operator==(const Counts& other) const {
     return entries == other.entries && left_out == other.left_out && cut_lines == other.cut_lines;
   }
@@ -87,14 +98,9 @@ std::ostream& operator<<(std::ostream& out, const Counts& counts) {
 }
 
 Counts counts_of(const std::string& list) {
-  static TextReader reader;
-  static PageRun run;
-  run = PageRun{};
-  open_reader(reader, list.data(), list.size());
-  choose_encoding(reader);
-  run.list = &reader;
-  read_entries(run);
-  return {run.count, run.left_out, run.cut_lines};
+  const PageRun& run = read_list(list);
+  EXPECT_EQ(run.counts.entries, run.entries.count);
+  return {run.entries.count, run.counts.left_out, run.counts.cut_lines};
 }
 
 std::string lines(int count, const std::string& line) {
@@ -103,30 +109,36 @@ std::string lines(int count, const std::string& line) {
   return text;
 }
 
-TEST(ReadEntries, CountsWhatDoesNotFitThePage) {
+TEST(ReadEntries, CountsWhatDoesNotFitTheTable) {
   const std::string text151(151, 'a');
   std::string utf8_151;  // 151 letters saved as UTF-8, 302 bytes
   for (int i = 0; i < 151; ++i) utf8_151 += "\xC4\x8D";
+  std::string references;  // lines of 151 references, 1,510 bytes each
+  for (int i = 0; i < 151; ++i) references += "&#1114111;";
+  references += "\n";
+  // As many as the table's text holds: its room is kMaxEntries entries of
+  // 151 bytes each.
+  const int reference_lines = static_cast<int>(kEntryTextSize / (references.size()));
   struct Case {
     std::string list;
     Counts want;
     const char* note;
   } cases[] = {
-      {lines(151, "a=1\n"), {151, 0, 0}, "a full page leaves nothing out"},
-      {lines(152, "a=1\n"), {151, 1, 0}, "the 152nd line is left out"},
-      {lines(200, "a=1\n"), {151, 49, 0}, "every line after the 151st is counted"},
-      {lines(151, "a=1\n") + std::string(600, 'x') + "\nb\n",
-       {151, 2, 0},
-       "a long line left out counts once"},
-      {lines(151, "a=1\n") + "\n", {151, 1, 0}, "an empty line left out counts like an entry"},
+      {lines(kMaxEntries, "a=1\n"), {kMaxEntries, 0, 0}, "a full table leaves nothing out"},
+      {lines(kMaxEntries + 1, "a=1\n"), {kMaxEntries, 1, 0}, "the line after the last entry is left out"},
+      {lines(kMaxEntries, "a=1\n") + "\n \n" + std::string(600, 'x') + "\nb\n",
+       {kMaxEntries, 2, 0},
+       "a long line left out counts once, blank lines not at all"},
+      {lines(kMaxEntries, text151 + "\n"), {kMaxEntries, 0, 0}, "the longest lines without references fit"},
+      {lines(reference_lines + 2, references) + "x\n",
+       {reference_lines, 3, 0},
+       "entries full of references fill the table sooner"},
       {text151 + "\n", {1, 0, 0}, "151 characters and the line end: only the line end is dropped"},
       {text151, {1, 0, 0}, "151 characters at the end of the list"},
       {text151 + "b\n" + text151 + "\r\n", {2, 0, 1}, "152 characters are cut, CR LF is a line end"},
       {std::string(600, 'x') + "\n" + std::string(300, 'y'), {2, 0, 2}, "lines over several pieces"},
       {utf8_151 + "\n" + utf8_151 + "\xC4\x8D\n", {2, 0, 1}, "characters count, not bytes"},
-      {lines(151, text151 + "b\n") + text151 + "b\n",
-       {151, 1, 151},
-       "cut lines are counted on the page only"},
+      {std::string(151, ' ') + "   \n", {0, 0, 0}, "a blank line is never cut"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -134,18 +146,60 @@ TEST(ReadEntries, CountsWhatDoesNotFitThePage) {
   }
 }
 
+TEST(ReadEntries, NamesTheLinesWithoutEquals) {
+  struct Case {
+    std::string list;
+    LineCount count;
+    std::vector<LineCount> named;
+    const char* note;
+  } cases[] = {
+      {"Jan=1\nEva 2\n\n\nIda\t3\nOta=4", 2, {2, 5}, "blank lines are counted as an editor counts them"},
+      {"a\nb\nc\nd\ne\nf\ng=1\nh\n", 7, {1, 2, 3, 4, 5}, "the first five are named"},
+      {std::string(400, 'x') + "\n" + std::string(151, 'y') + "=1\n" + std::string(150, 'z') + "=1\n",
+       2,
+       {1, 2},
+       "a long line counts once; an = past the cut counts as none"},
+      {"Jan=1\r\nEva\r\n", 1, {2}, "CR LF lines"},
+      {"", 0, {}, "an empty list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const ListCounts& counts = read_list(c.list).counts;
+    EXPECT_EQ(counts.without_equals, c.count);
+    EXPECT_EQ(std::vector<LineCount>(counts.without_equals_at, counts.without_equals_at + c.named.size()),
+              c.named);
+  }
+}
+
+TEST(ReadEntries, CountsPastThirtyTwoBits) {
+  // As if the list had had 2^31 lines before these: the numbers of the
+  // lines and the counts go on past what 32 bits hold.
+  const LineCount before = (LineCount{1} << 31) - 1;
+  const ListCounts& counts = read_list("a\nb=1\nc\n", before).counts;
+  EXPECT_EQ(counts.lines, before + 3);
+  EXPECT_EQ(counts.without_equals_at[0], before + 1);
+  EXPECT_EQ(counts.without_equals_at[1], before + 3);
+  PageOutcome outcome;
+  outcome.counts = counts;
+  outcome.counts.left_out = before + 1;
+  Report report;
+  describe_page_outcome(outcome, report);
+  EXPECT_NE(
+      std::string(report.text, report.size).find("the last 2147483648 lines of the list are not on the page"),
+      std::string::npos);
+  EXPECT_NE(std::string(report.text, report.size).find("(lines 2147483648 and 2147483650)"),
+            std::string::npos);
+}
+
 std::string pair_of(const char* entry) {
   static TextWriter writer;
   static PageRun run;
-  run = PageRun{};
   std::string page;
   open_writer(writer, page);
   run.page = &writer;
-  run.count = 1;
   std::strcpy(run.entry, entry);
   write_pair(run);
   close_writer(writer);
-  EXPECT_EQ(run.count, 0);
   return page;
 }
 

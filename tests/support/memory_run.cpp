@@ -18,7 +18,10 @@ PageRun page_run;
 
 BuiltPage build(std::string_view list, const std::string_view* page_template) {
   BuiltPage built;
-  page_run = PageRun{};
+  // Set field by field: the table is large, and build_page starts it afresh.
+  page_run.columns = kDefaultColumns;
+  page_run.font_size = kDefaultFontSize;
+  page_run.page_template = nullptr;
   open_reader(first_reader, list.data(), list.size());
   open_writer(writer, built.page);
   page_run.list = &first_reader;
@@ -37,7 +40,7 @@ BuiltPage build(std::string_view list, const std::string_view* page_template) {
   built.write_ok = close_writer(writer);
   built.columns = page_run.columns;
   built.font_size = page_run.font_size;
-  built.count = page_run.count;
+  built.entries = page_run.entries.count;
   return built;
 }
 

@@ -33,7 +33,7 @@ struct BuiltPage {
   std::string page;
   int columns = 0;        // the table's column pairs
   int font_size = 0;      // the table's font size
-  int count = 0;          // the run's count when done: pairs still to write, fillers make it negative
+  int entries = 0;        // entries on the page
   bool read_ok = false;   // both readers' close_reader results
   bool write_ok = false;  // close_writer's result
 };
