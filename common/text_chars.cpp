@@ -79,7 +79,10 @@ constexpr PlainBytes kPlain = make_plain_bytes();
 }  // namespace
 
 void choose_encoding(TextReader& reader) {
-  refill_reader(reader);
+  // Enough for either mark, however few bytes each read gives.
+  do {
+    refill_reader(reader);
+  } while (reader.end - reader.start < kByteOrderMarkSize && !reader.source_done);
   // A file saved as UTF-16 is read again from its start as UTF-8, its mark
   // turned into UTF-8's own. One that cannot be read again (a pipe) is
   // taken as it stands.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "memory_run.h"
 #include "page_messages.h"
 #include "string_sink.h"
 #include "text_chars.h"
@@ -242,6 +244,88 @@ TEST(WritePair, SplitsAtTheFirstEqualsSign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     EXPECT_EQ(pair_of(c.entry), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace dialsheet
+
+namespace dialsheet {
+namespace {
+
+// The names of each table of the page, read as a reader does: each column
+// pair top to bottom, the pairs left to right; the fillers left out.
+std::vector<std::vector<std::string>> tables_of(const std::string& page, int columns) {
+  std::vector<std::vector<std::string>> tables;
+  const std::string head = "<table border='0'";
+  for (std::size_t at = page.find(head); at != std::string::npos; at = page.find(head, at + 1)) {
+    const std::size_t end = page.find("</table>", at);
+    std::vector<std::string> names;  // row by row
+    for (std::size_t cell = page.find("<td>", at); cell < end; cell = page.find("<td>", cell + 1)) {
+      const std::size_t close = page.find("</td>", cell);
+      names.push_back(page.substr(cell + 5, close - cell - 6));  // between the nbsp
+      cell = page.find("<td>", cell + 1);                         // its number
+      if (names.size() % columns != 0) {
+        cell = page.find("<td>", cell + 1);  // the spacer
+      }
+    }
+    const std::size_t rows = names.size() / columns;
+    std::vector<std::string> in_order;
+    for (int pair = 0; pair < columns; ++pair) {
+      for (std::size_t row = 0; row < rows; ++row) {
+        if (names[row * columns + pair] != " ") {
+          in_order.push_back(names[row * columns + pair]);
+        }
+      }
+    }
+    tables.push_back(in_order);
+  }
+  return tables;
+}
+
+TEST(BuildPage, TheWholeListInSheetsOf151) {
+  const std::string sheet_break =
+      "</table>\n<div style='page-break-before: always'></div><table border='0' style='font-family: "
+      "Verdana,Tahoma,sans-serif;font-size: 12px;'>\n<tr>";
+  for (const int lines : {0, 1, 151, 152, 302, 303, kMaxEntries + 1}) {
+    SCOPED_TRACE(lines);
+    // Names in an order far from sorted, each line its own number.
+    std::string list;
+    std::vector<std::string> names;
+    for (int i = 0; i < lines; ++i) {
+      names.push_back("n" + std::to_string(100000 + i * 7919 % lines));
+      list += names.back() + "=" + std::to_string(i) + "\n";
+    }
+    for (const int columns : {1, 3}) {
+      SCOPED_TRACE(columns);
+      const std::string page_template = "top\n<DIALSHEET COLS=" + std::to_string(columns) + " FONT=12>\nend\n";
+      const BuiltPage built = build_in_memory(list, page_template);
+      const int entries = std::min(lines, kMaxEntries);
+      EXPECT_EQ(built.entries, entries);
+      std::vector<std::string> want(names.begin(), names.begin() + entries);
+      std::sort(want.begin(), want.end());
+      const auto tables = tables_of(built.page, columns);
+      ASSERT_EQ(tables.size(), std::max<std::size_t>(1, (entries + kSheetEntries - 1) / kSheetEntries));
+      std::vector<std::string> got;
+      for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::size_t rest = entries - t * kSheetEntries;
+        EXPECT_EQ(tables[t].size(), std::min<std::size_t>(rest, kSheetEntries)) << "table " << t;
+        got.insert(got.end(), tables[t].begin(), tables[t].end());
+      }
+      EXPECT_EQ(got, want);
+      // Each table after the first starts a sheet, right after a line end
+      // and the break; the template comes once around all of them.
+      std::size_t breaks = 0;
+      for (std::size_t at = built.page.find("</table>\n<div"); at != std::string::npos;
+           at = built.page.find("</table>\n<div", at + 1)) {
+        EXPECT_EQ(built.page.compare(at, sheet_break.size(), sheet_break), 0);
+        ++breaks;
+      }
+      EXPECT_EQ(breaks, tables.size() - 1);
+      EXPECT_EQ(built.page.find("top\n"), built.page.rfind("top\n"));
+      const std::string tail = "</table>\nend\n</body></html>";
+      EXPECT_EQ(built.page.substr(built.page.size() - tail.size()), tail);
+    }
   }
 }
 

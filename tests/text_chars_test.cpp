@@ -82,6 +82,77 @@ TEST(ChooseEncoding, DecidesForTheWholeFile) {
   }
 }
 
+// The text in UTF-16 of the byte order, its mark first; the code points
+// above U+FFFF as surrogate pairs.
+std::string utf16(const std::u32string& text, bool big_endian) {
+  std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto put = [&](char32_t unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    out += big_endian ? high : low;
+    out += big_endian ? low : high;
+  };
+  for (const char32_t c : text) {
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return out;
+}
+
+TEST(ChooseEncoding, ReadsUtf16AsTheSameTextInUtf8) {
+  const std::u32string far = [] {
+    std::u32string all;
+    for (int i = 0; i < 30000; ++i) all += U"\u017Dofie=1\r\n";  // well past a block, as UTF-16 and as UTF-8
+    return all;
+  }();
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+    const char* note;
+  } cases[] = {
+      {utf16(U"Jan=1\r\nEva=2", false), {"Jan=1\n", "Eva=2"}, "little-endian, CR LF, no last line end"},
+      {utf16(U"Jan=1\r\nEva=2", true), {"Jan=1\n", "Eva=2"}, "big-endian"},
+      {utf16(U"\u010Capek=\u0416\U0001F600\n", false), {"\xC8" "apek=&#1046;&#128512;\n"}, "letters and a pair"},
+      {utf16(U"", false), {}, "only the mark"},
+      {utf16(U"a", false) + "\x00\xD8"s + utf16(U"b", false).substr(2), {"a&#65533;b"}, "a lone high surrogate"},
+      {utf16(U"a", true) + "\xDC\x00", {"a&#65533;"}, "a lone low surrogate at the end"},
+      {utf16(U"ab", false) + "c", {"ab&#65533;"}, "a last odd byte"},
+      {utf16(U"a\0b\n"s, false), {"a\0b\n"s}, "a NUL is a character like another"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const Read read = read_all(c.text);
+    EXPECT_TRUE(read.utf8);
+    EXPECT_EQ(read.pieces, c.pieces);
+  }
+  // A long file in reads that end anywhere, a pair split between two.
+  for (const std::size_t step : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4093}}) {
+    SCOPED_TRACE(step);
+    const std::string text = utf16(far + U"\U0001F600", step % 2 == 1);
+    static TextReader reader;
+    open_reader(reader, text.data(), text.size());
+    reader.memory_step = step;
+    choose_encoding(reader);
+    char out[kPieceSize];
+    std::size_t size = 0;
+    std::size_t lines = 0;
+    bool all_same = true;
+    while (read_chars(reader, out, kMaxPieceChars, size)) {
+      ++lines;
+      all_same = all_same && (lines > 30000 || std::string(out, size) == "\x8E" "ofie=1\n");
+      if (lines == 30001) {
+        EXPECT_EQ(std::string(out, size), "&#128512;");
+      }
+    }
+    EXPECT_TRUE(all_same);
+    EXPECT_EQ(lines, 30001U);
+  }
+}
+
 TEST(ChooseEncoding, AWindows1250ListOfRealNamesIsNeverTakenForUtf8) {
   // Every pair of the code page's letters inside ordinary names, each name a
   // list of its own: the pairs that are UTF-8 by chance ("\xC5\x98\xC5\xA0", D8 8A)

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "string_sink.h"
+#include "text_chars.h"
 
 namespace dialsheet {
 namespace {
@@ -91,6 +94,67 @@ TEST(ReadPiece, AFailedReadEndsTheInputAndIsReported) {
   Piece piece{};
   EXPECT_FALSE(read_piece(reader, piece));
   EXPECT_FALSE(close_reader(reader));
+}
+
+// A file whose read number fail_read fails with EIO, while the others give
+// the bytes of text; glibc's own kind of stream.
+struct FaultyFile {
+  std::string text;
+  int fail_read = 0;
+  int reads = 0;
+  std::size_t at = 0;
+};
+
+std::FILE* open_faulty(FaultyFile& faulty) {
+  cookie_io_functions_t functions{};
+  functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+    auto& file = *static_cast<FaultyFile*>(cookie);
+    if (++file.reads == file.fail_read) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min(size, file.text.size() - file.at);
+    std::memcpy(buffer, file.text.data() + file.at, n);
+    file.at += n;
+    return static_cast<ssize_t>(n);
+  };
+  functions.seek = [](void* cookie, off64_t* offset, int whence) {
+    auto& file = *static_cast<FaultyFile*>(cookie);
+    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off64_t>(file.at)
+                                                                      : static_cast<off64_t>(file.text.size());
+    file.at = static_cast<std::size_t>(base + *offset);
+    *offset = static_cast<off64_t>(file.at);
+    return 0;
+  };
+  return fopencookie(&faulty, "rb", functions);
+}
+
+TEST(ReadPiece, AReadThatFailsOnceIsReportedWithItsReason) {
+  // The first look at a file reads ahead and starts again; a fault there
+  // is the run's failure, told with its own reason even though the stream
+  // meets no further fault, only the end of the file.
+  struct Case {
+    std::size_t size;
+    int fail_read;
+    const char* note;
+  } cases[] = {
+      {10, 1, "the first read fails"},
+      {3 * kReadBlock, 2, "a read ahead fails, and the file is read again to its end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    FaultyFile faulty{std::string(c.size, 'a'), c.fail_read};
+    std::FILE* file = open_faulty(faulty);
+    ASSERT_NE(file, nullptr);
+    static TextReader reader;
+    open_reader(reader, file);
+    choose_encoding(reader);
+    Piece piece{};
+    while (read_piece(reader, piece)) {
+    }
+    EXPECT_FALSE(close_reader(reader));
+    EXPECT_EQ(reader.error, EIO);
+  }
 }
 
 TEST(TextWriter, TurnsLfIntoThePlatformLineEnd) {
