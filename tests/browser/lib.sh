@@ -112,11 +112,17 @@ print_to_pdf() {
 
 # check_one_a4_page PDF: the PDF holds exactly one page, of A4 paper.
 check_one_a4_page() {
-  local pages boxes
+  local pages
   # Chromium writes the page tree uncompressed, so it can be read from the
   # file's bytes; the root of the tree holds the largest count.
   pages=$(grep -a -o '/Count [0-9]*' "$1" | awk '$2 > n { n = $2 } END { print n }')
   [ "$pages" = 1 ] || fail "the PDF has ${pages:-no} pages, want 1"
+  check_a4_pages "$1"
+}
+
+# check_a4_pages PDF: every page of the PDF is A4 paper.
+check_a4_pages() {
+  local boxes
   boxes=$(grep -a -o '/MediaBox *\[[^]]*\]' "$1" | tr -d '[]' | awk '{ print $4, $5 }')
   [ -n "$boxes" ] || fail "the PDF has no page size"
   # A4 is 595 x 842 points.
