@@ -78,6 +78,28 @@ constexpr PlainBytes kPlain = make_plain_bytes();
 
 }  // namespace
 
+std::size_t plain_run(const char* in, std::size_t most, const bool* plain) {
+  std::size_t run = 0;
+  while (run < most && plain[static_cast<unsigned char>(in[run])]) {
+    ++run;
+  }
+  return run;
+}
+
+std::size_t cp1250_plain_run(const char* in, std::size_t most) {
+  // The C library looks for each byte many at a time.
+  const char* end = in + most;
+  for (const char stop : {'\n', '\r', '&'}) {
+    const auto* at = static_cast<const char*>(std::memchr(in, stop, static_cast<std::size_t>(end - in)));
+    end = at != nullptr ? at : end;
+  }
+  return static_cast<std::size_t>(end - in);
+}
+
+const bool* plain_bytes(bool utf8) { return utf8 ? kPlain.utf8 : kPlain.cp1250; }
+
+namespace {}  // namespace
+
 void choose_encoding(TextReader& reader) {
   // Enough for either mark, however few bytes each read gives.
   do {
@@ -99,17 +121,20 @@ void choose_encoding(TextReader& reader) {
     reader.utf8 = true;
     return;
   }
-  const bool whole = reader.source_done;  // the whole file is in the buffer
-  // A file that cannot be read again, such as a pipe, is judged on the
-  // block in the buffer.
-  const bool read_ahead = !whole && can_rewind(reader);
   const std::size_t first = reader.start;
+  bool read_ahead = false;  // the buffer no longer holds the first block
   Verdict verdict;
   for (;;) {
     reader.start += check_utf8(reader, verdict);
-    if (!verdict.valid || !read_ahead || reader.source_done) {
+    if (!verdict.valid || reader.source_done) {
       break;
     }
+    // A file that cannot be read again, such as a pipe, is judged on the
+    // block in the buffer.
+    if (!read_ahead && !can_rewind(reader)) {
+      break;
+    }
+    read_ahead = true;
     refill_reader(reader);
   }
   // At the very end, what is left unchecked is a character cut short.
@@ -141,10 +166,7 @@ bool read_chars(TextReader& reader, char* out, std::size_t max_chars, std::size_
   for (std::size_t chars = 0; chars < max_chars && in < stop; ++chars) {
     // A run of plain bytes, most of any text, goes in one copy.
     const std::size_t most = std::min(max_chars - chars, static_cast<std::size_t>(stop - in));
-    std::size_t run = 0;
-    while (run < most && plain[static_cast<unsigned char>(in[run])]) {
-      ++run;
-    }
+    const std::size_t run = reader.utf8 ? plain_run(in, most, plain) : cp1250_plain_run(in, most);
     std::memcpy(o, in, run);
     o += run;
     in += run;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "cp1250.h"
 
@@ -30,6 +31,48 @@ constexpr std::array<unsigned char, 256> make_fold_table() {
 }
 
 constexpr std::array<unsigned char, 256> kFold = make_fold_table();
+
+// The first units of a key, each as one byte, eight to a word, the first
+// the highest: an entry's head sorts as its key does as far as the heads
+// differ. A unit of kHeadUnitMax or more is not told apart from the others
+// like it, so from there on the head holds only kHeadUnitMax: such heads
+// may tie where the keys do not, never the other way round, and a tie is
+// settled by the whole keys.
+constexpr int kHeadWords = 2;
+constexpr int kWordUnits = 8;
+constexpr char32_t kHeadUnitMax = 0xFF;
+
+// Runs sorted by insertion before the merges: short enough that moving
+// items costs less than the merge passes it saves.
+constexpr int kRunSize = 8;
+
+void make_key_head(const char* text, std::uint64_t (&head)[kHeadWords]) {
+  KeyCursor cursor{text};
+  char32_t unit = next_key_unit(cursor);
+  for (std::uint64_t& word : head) {
+    word = 0;
+    for (int i = 0; i < kWordUnits; ++i) {
+      word = word << 8 | std::min(unit, kHeadUnitMax);
+      // After the key's end every unit is kKeyEnd; after a unit past the
+      // head's range, every one counts as kHeadUnitMax.
+      if (unit != kKeyEnd && unit < kHeadUnitMax) {
+        unit = next_key_unit(cursor);
+      }
+    }
+  }
+}
+
+// The bytes where two keys may take other steps than one unit a byte: the
+// text's end, a reference's start and a name's end.
+constexpr std::array<bool, 256> make_key_stops() {
+  std::array<bool, 256> stops{};
+  stops['\0'] = true;
+  stops['&'] = true;
+  stops['='] = true;
+  return stops;
+}
+
+constexpr std::array<bool, 256> kKeyStops = make_key_stops();
 
 }  // namespace
 
@@ -62,7 +105,7 @@ int compare_entries(const char* a, const char* b) {
   KeyCursor kb{b};
   for (;;) {
     // Equal bytes that start no reference and end no name give equal units.
-    while (*ka.at == *kb.at && *ka.at != '\0' && *ka.at != '&' && *ka.at != '=') {
+    while (*ka.at == *kb.at && !kKeyStops[static_cast<unsigned char>(*ka.at)]) {
       ++ka.at;
       ++kb.at;
     }
@@ -80,30 +123,52 @@ int compare_entries(const char* a, const char* b) {
 void sort_entries(const EntryTable& table, EntryIndex* order, SortWork& work) {
   const int count = table.count;
   for (int i = 0; i < count; ++i) {
-    order[i] = static_cast<EntryIndex>(i);
+    SortItem& item = work.items[i];
+    item.index = static_cast<EntryIndex>(i);
+    make_key_head(entry_text(table, i), item.head);
   }
-  // Bottom-up merge sort of the order. A merge takes from the left run
-  // unless the right key is strictly smaller, so equal keys keep their list
-  // order.
-  EntryIndex* from = order;
-  EntryIndex* to = work.merged;
-  for (int width = 1; width < count; width *= 2) {
+  // Most pairs differ in their heads, which compare in a step or two.
+  const auto sorts_before = [&table](const SortItem& a, const SortItem& b) {
+    if (a.head[0] != b.head[0]) {
+      return a.head[0] < b.head[0];
+    }
+    if (a.head[1] != b.head[1]) {
+      return a.head[1] < b.head[1];
+    }
+    return compare_entries(entry_text(table, a.index), entry_text(table, b.index)) < 0;
+  };
+  // Runs of kRunSize by insertion, then bottom-up merges of the runs. Both
+  // move an item only past items whose keys are strictly greater (a merge
+  // takes from the left run unless the right key is strictly smaller), so
+  // equal keys keep their list order.
+  SortItem* from = work.items;
+  SortItem* to = work.merged;
+  for (int left = 0; left < count; left += kRunSize) {
+    const int end = std::min(left + kRunSize, count);
+    for (int i = left + 1; i < end; ++i) {
+      const SortItem item = from[i];
+      int j = i;
+      for (; j > left && sorts_before(item, from[j - 1]); --j) {
+        from[j] = from[j - 1];
+      }
+      from[j] = item;
+    }
+  }
+  for (int width = kRunSize; width < count; width *= 2) {
     for (int left = 0; left < count; left += 2 * width) {
       const int middle = std::min(left + width, count);
       const int right_end = std::min(left + 2 * width, count);
       int i = left;
       int j = middle;
       for (int out = left; out < right_end; ++out) {
-        const bool take_right =
-            i == middle ||
-            (j < right_end && compare_entries(entry_text(table, from[j]), entry_text(table, from[i])) < 0);
+        const bool take_right = i == middle || (j < right_end && sorts_before(from[j], from[i]));
         to[out] = take_right ? from[j++] : from[i++];
       }
     }
     std::swap(from, to);
   }
-  if (from != order) {
-    std::copy(from, from + count, order);
+  for (int i = 0; i < count; ++i) {
+    order[i] = from[i].index;
   }
 }
 

@@ -35,9 +35,17 @@ int compare_entries(const char* a, const char* b);
 // other byte itself.
 unsigned char fold_byte(unsigned char byte);
 
-// Scratch space of one sort.
+// An entry as the sort moves it: the first units of its key packed into
+// two numbers (see folded_sort.cpp), and its index.
+struct SortItem {
+  std::uint64_t head[2];
+  EntryIndex index;
+};
+
+// Scratch space of one sort: the items, and the room a merge writes to.
 struct SortWork {
-  EntryIndex merged[kMaxEntries];
+  SortItem items[kMaxEntries];
+  SortItem merged[kMaxEntries];
 };
 
 // Fills order with the indices of the table's entries in ascending order of

@@ -13,8 +13,7 @@ namespace dialsheet {
 namespace {
 
 // The page is Windows-1250, where 0xA0 is the non-breaking space that pads
-// every cell.
-constexpr char kNbsp[] = "\xA0";
+// every cell, the spacer's three included.
 constexpr char kFiller[] = " = ";
 
 // Spaces and tabs only, or nothing: a line that is no entry.
@@ -69,12 +68,11 @@ void take_entry(PageRun& run, bool cut) {
   }
 }
 
+// A cell's text between two nbsp.
 void write_cell(TextWriter& page, const char* text) {
-  write_literal(page, "<td>");
-  write_literal(page, kNbsp);
+  write_literal(page, "<td>\xA0");
   write_html_text(page, text);
-  write_literal(page, kNbsp);
-  write_literal(page, "</td>");
+  write_literal(page, "\xA0</td>");
 }
 
 void write_spacer(TextWriter& page) { write_literal(page, "<td>\xA0\xA0\xA0</td>"); }

@@ -264,7 +264,7 @@ std::vector<std::vector<std::string>> tables_of(const std::string& page, int col
     for (std::size_t cell = page.find("<td>", at); cell < end; cell = page.find("<td>", cell + 1)) {
       const std::size_t close = page.find("</td>", cell);
       names.push_back(page.substr(cell + 5, close - cell - 6));  // between the nbsp
-      cell = page.find("<td>", cell + 1);                         // its number
+      cell = page.find("<td>", cell + 1);                        // its number
       if (names.size() % columns != 0) {
         cell = page.find("<td>", cell + 1);  // the spacer
       }
@@ -298,7 +298,8 @@ TEST(BuildPage, TheWholeListInSheetsOf151) {
     }
     for (const int columns : {1, 3}) {
       SCOPED_TRACE(columns);
-      const std::string page_template = "top\n<DIALSHEET COLS=" + std::to_string(columns) + " FONT=12>\nend\n";
+      const std::string page_template =
+          "top\n<DIALSHEET COLS=" + std::to_string(columns) + " FONT=12>\nend\n";
       const BuiltPage built = build_in_memory(list, page_template);
       const int entries = std::min(lines, kMaxEntries);
       EXPECT_EQ(built.entries, entries);

@@ -116,9 +116,14 @@ TEST(ChooseEncoding, ReadsUtf16AsTheSameTextInUtf8) {
   } cases[] = {
       {utf16(U"Jan=1\r\nEva=2", false), {"Jan=1\n", "Eva=2"}, "little-endian, CR LF, no last line end"},
       {utf16(U"Jan=1\r\nEva=2", true), {"Jan=1\n", "Eva=2"}, "big-endian"},
-      {utf16(U"\u010Capek=\u0416\U0001F600\n", false), {"\xC8" "apek=&#1046;&#128512;\n"}, "letters and a pair"},
+      {utf16(U"\u010Capek=\u0416\U0001F600\n", false),
+       {"\xC8"
+        "apek=&#1046;&#128512;\n"},
+       "letters and a pair"},
       {utf16(U"", false), {}, "only the mark"},
-      {utf16(U"a", false) + "\x00\xD8"s + utf16(U"b", false).substr(2), {"a&#65533;b"}, "a lone high surrogate"},
+      {utf16(U"a", false) + "\x00\xD8"s + utf16(U"b", false).substr(2),
+       {"a&#65533;b"},
+       "a lone high surrogate"},
       {utf16(U"a", true) + "\xDC\x00", {"a&#65533;"}, "a lone low surrogate at the end"},
       {utf16(U"ab", false) + "c", {"ab&#65533;"}, "a last odd byte"},
       {utf16(U"a\0b\n"s, false), {"a\0b\n"s}, "a NUL is a character like another"},
@@ -143,7 +148,9 @@ TEST(ChooseEncoding, ReadsUtf16AsTheSameTextInUtf8) {
     bool all_same = true;
     while (read_chars(reader, out, kMaxPieceChars, size)) {
       ++lines;
-      all_same = all_same && (lines > 30000 || std::string(out, size) == "\x8E" "ofie=1\n");
+      all_same = all_same && (lines > 30000 || std::string(out, size) ==
+                                                   "\x8E"
+                                                   "ofie=1\n");
       if (lines == 30001) {
         EXPECT_EQ(std::string(out, size), "&#128512;");
       }
@@ -289,6 +296,27 @@ TEST(ReadChars, AFullPieceOfTheLongestReferences) {
   ASSERT_EQ(read.pieces.size(), 100U);
   for (const std::string& piece : read.pieces) {
     ASSERT_EQ(piece, want);
+  }
+}
+
+}  // namespace
+}  // namespace dialsheet
+
+namespace dialsheet {
+namespace {
+
+TEST(PlainRun, TheWindows1250StepsAgreeWithItsTable) {
+  // Every byte at every place of a stretch, and every limit.
+  const bool* const table = plain_bytes(false);
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < 40; at += 3) {
+      std::string text(40, 'a');
+      text[at] = static_cast<char>(byte);
+      for (std::size_t most = 0; most <= text.size(); most += 7) {
+        ASSERT_EQ(cp1250_plain_run(text.data(), most), plain_run(text.data(), most, table))
+            << byte << " at " << at << ", most " << most;
+      }
+    }
   }
 }
 

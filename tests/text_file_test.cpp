@@ -120,8 +120,9 @@ std::FILE* open_faulty(FaultyFile& faulty) {
   };
   functions.seek = [](void* cookie, off64_t* offset, int whence) {
     auto& file = *static_cast<FaultyFile*>(cookie);
-    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off64_t>(file.at)
-                                                                      : static_cast<off64_t>(file.text.size());
+    const off64_t base = whence == SEEK_SET   ? 0
+                         : whence == SEEK_CUR ? static_cast<off64_t>(file.at)
+                                              : static_cast<off64_t>(file.text.size());
     file.at = static_cast<std::size_t>(base + *offset);
     *offset = static_cast<off64_t>(file.at);
     return 0;
