@@ -42,10 +42,6 @@ constexpr int kHeadWords = 2;
 constexpr int kWordUnits = 8;
 constexpr char32_t kHeadUnitMax = 0xFF;
 
-// Runs sorted by insertion before the merges: short enough that moving
-// items costs less than the merge passes it saves.
-constexpr int kRunSize = 8;
-
 void make_key_head(const char* text, std::uint64_t (&head)[kHeadWords]) {
   KeyCursor cursor{text};
   char32_t unit = next_key_unit(cursor);
@@ -137,24 +133,12 @@ void sort_entries(const EntryTable& table, EntryIndex* order, SortWork& work) {
     }
     return compare_entries(entry_text(table, a.index), entry_text(table, b.index)) < 0;
   };
-  // Runs of kRunSize by insertion, then bottom-up merges of the runs. Both
-  // move an item only past items whose keys are strictly greater (a merge
-  // takes from the left run unless the right key is strictly smaller), so
-  // equal keys keep their list order.
+  // Bottom-up merge sort of the items. A merge takes from the left run
+  // unless the right key is strictly smaller, so equal keys keep their list
+  // order.
   SortItem* from = work.items;
   SortItem* to = work.merged;
-  for (int left = 0; left < count; left += kRunSize) {
-    const int end = std::min(left + kRunSize, count);
-    for (int i = left + 1; i < end; ++i) {
-      const SortItem item = from[i];
-      int j = i;
-      for (; j > left && sorts_before(item, from[j - 1]); --j) {
-        from[j] = from[j - 1];
-      }
-      from[j] = item;
-    }
-  }
-  for (int width = kRunSize; width < count; width *= 2) {
+  for (int width = 1; width < count; width *= 2) {
     for (int left = 0; left < count; left += 2 * width) {
       const int middle = std::min(left + width, count);
       const int right_end = std::min(left + 2 * width, count);

@@ -77,11 +77,6 @@ void write_cell(TextWriter& page, const char* text) {
 
 void write_spacer(TextWriter& page) { write_literal(page, "<td>\xA0\xA0\xA0</td>"); }
 
-void write_entry(PageRun& run, const char* text) {
-  std::memcpy(run.entry, text, std::strlen(text) + 1);
-  write_pair(run);
-}
-
 void write_table_head(PageRun& run) {
   TextWriter& page = *run.page;
   write_literal(page, "<table border='0' style='font-family: Verdana,Tahoma,sans-serif;font-size: ");
@@ -111,17 +106,17 @@ void read_entries(PageRun& run) {
   }
 }
 
-void write_pair(PageRun& run) {
-  run.name[0] = '\0';
-  run.number[0] = '\0';
-  const int split = find_text(run.entry, "=");
-  copy_range(run.name, run.entry, 0, split);
-  copy_range(run.number, run.entry, split + 1, static_cast<int>(std::strlen(run.entry)) - split - 1);
-  while (run.number[0] == ' ') {
-    drop_first(run.number);
+void write_pair(PageRun& run, const char* entry) {
+  // The number is the rest of the entry after its first "=" (all of it
+  // without one), less the spaces it starts with.
+  const int split = find_text(entry, "=");
+  copy_range(run.name, entry, 0, split);
+  const char* number = entry + split + 1;
+  while (*number == ' ') {
+    ++number;
   }
   write_cell(*run.page, run.name);
-  write_cell(*run.page, run.number);
+  write_cell(*run.page, number);
 }
 
 void write_rows(PageRun& run, int first, int count) {
@@ -136,7 +131,7 @@ void write_rows(PageRun& run, int first, int count) {
         write_spacer(page);
       }
       const int at = pair * rows + row;
-      write_entry(run, at < count ? entry_text(run.entries, run.order[first + at]) : kFiller);
+      write_pair(run, at < count ? entry_text(run.entries, run.order[first + at]) : kFiller);
     }
     write_literal(page, "</tr>\n");
   }

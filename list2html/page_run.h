@@ -27,9 +27,8 @@ struct PageRun {
   SortWork sort_work;
   ListCounts counts;
 
-  char entry[kSlotSize];  // the entry being written
-  char name[kSlotSize];
-  char number[kSlotSize];
+  char entry[kSlotSize];  // the line being read
+  char name[kSlotSize];   // the name of the entry being written
   char line[kPieceSize];  // the template's line piece; after the marker, the text behind it
   char work[kPieceSize];
   char attributes[kPieceSize];  // the marker's
@@ -47,8 +46,8 @@ void build_page(PageRun& run);
 // warnings tell.
 void read_entries(PageRun& run);
 
-// Writes the name and number cells of run.entry.
-void write_pair(PageRun& run);
+// Writes the name and number cells of an entry.
+void write_pair(PageRun& run, const char* entry);
 
 // Writes the table rows for the sorted entries from first on, count of
 // them (plus the fillers after them), in run.columns column pairs, each

@@ -199,8 +199,7 @@ std::string pair_of(const char* entry) {
   std::string page;
   open_writer(writer, page);
   run.page = &writer;
-  std::strcpy(run.entry, entry);
-  write_pair(run);
+  write_pair(run, entry);
   close_writer(writer);
   return page;
 }
