@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace dialsheet {
@@ -26,12 +27,28 @@ const char* count_text(long long count, char (&buffer)[kCountSize]) {
   char* p = buffer + kCountSize;
   *--p = '\0';
   const bool negative = count < 0;
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(count) : static_cast<unsigned long long>(count);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  // Divided by ten as four pieces of 16 bits, most significant first, so
+  // that each step stays within 32 bits: on a 32-bit platform a 64-bit
+  // division would pull the compiler's library routines into the program.
+  constexpr int kPieces = 4;
+  std::uint32_t pieces[kPieces];
+  for (int i = 0; i < kPieces; ++i) {
+    pieces[i] = static_cast<std::uint32_t>(magnitude >> (16 * (kPieces - 1 - i))) & 0xFFFFU;
+  }
+  bool left = true;
+  while (left) {
+    std::uint32_t rest = 0;
+    left = false;
+    for (std::uint32_t& piece : pieces) {
+      const std::uint32_t value = rest << 16 | piece;
+      piece = value / 10;
+      rest = value % 10;
+      left = left || piece != 0;
+    }
+    *--p = static_cast<char>('0' + rest);
+  }
   if (negative) {
     *--p = '-';
   }
