@@ -49,8 +49,8 @@ std::size_t fill_from_wide(TextReader& reader) {
                                     kWideBlock - reader.wide_used);
   }
   const WideStep step =
-      wide_bytes_to_utf8(reader.wide_bytes, reader.wide_used, reader.wide == WideOrder::kBigEndian, reader.raw_done,
-                   reader.buffer + reader.end, kReadBlock - reader.end);
+      wide_bytes_to_utf8(reader.wide_bytes, reader.wide_used, reader.wide == WideOrder::kBigEndian,
+                         reader.raw_done, reader.buffer + reader.end, kReadBlock - reader.end);
   reader.wide_used -= step.read;
   std::memmove(reader.wide_bytes, reader.wide_bytes + step.read, reader.wide_used);
   reader.end += step.written;
