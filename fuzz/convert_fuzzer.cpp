@@ -45,7 +45,7 @@ void check(const char* source, std::size_t size, bool name) {
   const std::unique_ptr<char[]> exact(new char[size]);
   std::memcpy(exact.get(), source, size);
   const std::size_t out_size =
-      name ? convert_name(dest.get(), exact.get(), size) : convert_number(dest.get(), exact.get(), size);
+      convert_name(dest.get(), exact.get(), size, name ? TextUse::kName : TextUse::kNumber);
   fuzz::require(out_size == std::strlen(dest.get()), "the size returned is the text's");
   const std::size_t in_size = std::strlen(source);
   const bool utf8 = is_utf8(source, in_size);

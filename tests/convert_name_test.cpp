@@ -15,19 +15,18 @@ namespace {
 // Buffers of the programs' own size, and a source without a NUL after it,
 // so that a sanitizer flags an overrun at the real limit. The size returned
 // must be the text's.
-template <typename Convert>
-std::string converted_by(Convert convert, const std::string& source) {
+std::string converted_by(TextUse use, const std::string& source) {
   const std::unique_ptr<char[]> exact(new char[source.size()]);
   std::memcpy(exact.get(), source.data(), source.size());
   char dest[kNameSize];
-  const std::size_t size = convert(dest, exact.get(), source.size());
+  const std::size_t size = convert_name(dest, exact.get(), source.size(), use);
   EXPECT_EQ(size, std::strlen(dest));
   return dest;
 }
 
-std::string converted(const std::string& source) { return converted_by(convert_name, source); }
+std::string converted(const std::string& source) { return converted_by(TextUse::kName, source); }
 
-std::string converted_number(const std::string& source) { return converted_by(convert_number, source); }
+std::string converted_number(const std::string& source) { return converted_by(TextUse::kNumber, source); }
 
 std::string repeated(const std::string& text, int times) {
   std::string all;

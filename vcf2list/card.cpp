@@ -47,7 +47,7 @@ void convert_card_name(Cards& cards, Card& card) {
   } else {
     std::size_t size = 0;
     const char* const text = name_text(cards, card, size);
-    card.name_size = convert_name(card.name, text, size);
+    card.name_size = convert_name(card.name, text, size, TextUse::kName);
   }
   card.converted = true;
 }
@@ -167,7 +167,7 @@ bool make_number(Cards& cards, const Value& value, Value& number) {
   if (size == 0) {
     return false;
   }
-  number = Value{cards.number, convert_number(cards.number, cards.text, size)};
+  number = Value{cards.number, convert_name(cards.number, cards.text, size, TextUse::kNumber)};
   return true;
 }
 

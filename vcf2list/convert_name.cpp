@@ -292,12 +292,8 @@ std::size_t convert(char* dest, const char* source, std::size_t size) {
 
 }  // namespace
 
-std::size_t convert_name(char* dest, const char* source, std::size_t size) {
-  return convert<true>(dest, source, size);
-}
-
-std::size_t convert_number(char* dest, const char* source, std::size_t size) {
-  return convert<false>(dest, source, size);
+std::size_t convert_name(char* dest, const char* source, std::size_t size, TextUse use) {
+  return use == TextUse::kName ? convert<true>(dest, source, size) : convert<false>(dest, source, size);
 }
 
 }  // namespace dialsheet

@@ -6,16 +6,17 @@
 
 namespace dialsheet {
 
-// Writes the text source (size bytes; a NUL among them ends it), a name,
-// into dest (kNameSize bytes) converted, NUL-ended, and returns the bytes
-// written before the NUL. A source that is valid UTF-8
-// as a whole is decoded; any other is taken to be Windows-1250 already and
-// passes unchanged. At most kMaxNameChars characters are written, a
-// reference counting as one, and "=" is written as "&#61;", so that the
-// list's first "=" still ends the name.
-std::size_t convert_name(char* dest, const char* source, std::size_t size);
+// What the text converted is: a name, whose "=" is written as "&#61;" so
+// that the list's first "=" still ends the name, or a number, whose "="
+// stays as it is.
+enum class TextUse { kName, kNumber };
 
-// The same for a number, whose "=" stays as it is.
-std::size_t convert_number(char* dest, const char* source, std::size_t size);
+// Writes the text source (size bytes; a NUL among them ends it), a name or
+// a number as use says, into dest (kNameSize bytes) converted, NUL-ended,
+// and returns the bytes written before the NUL. A source that is valid
+// UTF-8 as a whole is decoded; any other is taken to be Windows-1250
+// already and passes unchanged. At most kMaxNameChars characters are
+// written, a reference counting as one.
+std::size_t convert_name(char* dest, const char* source, std::size_t size, TextUse use);
 
 }  // namespace dialsheet
