@@ -59,6 +59,11 @@ TEST(ReadLines, CutsJoinsAndPassesLines) {
        "N:1|", "UTF-16, big-endian"},
       {photo + "TEL:1\r\n", "PHOTO;ENCODING=b:|TEL:1|",
        "a folded property that does not matter: its head alone"},
+      {photo + photo + "\t" + std::string(200, 'C') + "\n\n\r\n " + std::string(3 * kStretch, 'D') +
+           "\rTEL:1",
+       "PHOTO;ENCODING=b:|PHOTO;ENCODING=b:|TEL:1|", "folds over several stretches, after empty lines"},
+      {"PHOTO;ENCODING=b:A\r\n B", "PHOTO;ENCODING=b:|", "folds up to the end of the input"},
+      {"PHO\r\n TO;ENCODING=b:A\r\n B\r\nTEL:1", "PHOTO;ENCODING=b:|TEL:1|", "a fold inside the head"},
       {"TEL:" + std::string(kLineRoom, '1') + "\r\nFN:2\r\n",
        "TEL:" + std::string(kLineRoom - 4, '1') + "|FN:2|",
        "a line longer than its room keeps its first bytes"},

@@ -109,6 +109,7 @@ struct Joining {
   bool holding = true;       // false once the line is known not to matter, or is full
   bool head_read = false;    // its head is known
   bool soft_breaks = false;  // its value is quoted-printable
+  bool passing = false;      // it does not matter and only folds continue it
   bool last_held = false;    // the last byte appended is held
 };
 
@@ -117,8 +118,56 @@ void note_head(Joining& joining, const PropertyHead& head) {
   joining.soft_breaks = head.quoted_printable;
   if (head.kind == PropertyKind::kOther) {
     joining.holding = false;
+    joining.passing = !head.quoted_printable;
     joining.last_held = false;
     joining.size = head.value_start;
+  }
+}
+
+// The first byte from bit from on of a stretch whose line ends are ends
+// (bytes past the window's end being neither): of a line end when
+// in_line, else of a line; 0 when the stretch holds none.
+LineEndBits first_of(LineEndBits ends, LineEndBits in_view, LineEndBits from, bool in_line) {
+  const LineEndBits wanted = in_line ? ends : ~ends & in_view;
+  return wanted & from & (~(wanted & from) + 1);
+}
+
+// Passes the physical lines that continue, by a fold, the one that ends at
+// the window's start, a stretch at a time, as a PHOTO of thousands of them
+// asks; leaves the start at the line after them.
+void pass_folds(LineReader& lines) {
+  bool in_line = false;  // the start lies in a line, not among line ends
+  for (;;) {
+    const char* const window = lines.window;
+    const char* const view_end = window + lines.end;
+    const char* at = window + lines.start;
+    for (const char* stretch = stretch_of(window, at); stretch < view_end; stretch += kStretch) {
+      const std::ptrdiff_t in_stretch = view_end - stretch;
+      const LineEndBits in_view = in_stretch >= static_cast<std::ptrdiff_t>(kStretch)
+                                      ? ~LineEndBits{0}
+                                      : (LineEndBits{1} << in_stretch) - 1;
+      const LineEndBits ends = line_ends(stretch) & in_view;
+      LineEndBits from = at > stretch ? ~LineEndBits{0} << (at - stretch) : ~LineEndBits{0};
+      for (LineEndBits found = first_of(ends, in_view, from, in_line); found != 0;
+           found = first_of(ends, in_view, from, in_line)) {
+        const std::size_t place = first_bit(found);
+        if (!in_line && !is_fold(stretch[place])) {
+          lines.start = static_cast<std::size_t>(stretch + place - window);
+          return;
+        }
+        in_line = !in_line;
+        from = ~LineEndBits{0} << place;
+        if (in_line) {
+          // Past the fold, which is no line end.
+          from <<= 1;
+        }
+      }
+      at = stretch + kStretch;
+    }
+    lines.start = lines.end;
+    if (!fill(lines)) {
+      return;
+    }
   }
 }
 
@@ -146,7 +195,7 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
 }
 
 // Joins the line at the window's start with the lines that continue it.
-void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
+void join_physical_lines(LineReader& lines, LogicalLine& line, Joining& joining) {
   line.data = lines.held;
   for (;;) {
     // One physical line, in as many parts as the window needs.
@@ -167,6 +216,10 @@ void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
         line.size = joining.size;
         return;
       }
+    }
+    if (joining.passing) {
+      pass_folds(lines);
+      break;
     }
     if (last == '=' && joining.soft_breaks) {
       // The "=" goes; the next line follows, even an empty one.
@@ -189,43 +242,6 @@ void join_line(LineReader& lines, LogicalLine& line, Joining& joining) {
 
 }  // namespace
 
-const char* pass_folded_line(const LineRun& run, const char* from, const char* end, const char* next,
-                             std::size_t& size) {
-  const char* const window = run.window;
-  const char* const view_end = run.view_end;
-  // Joined, such a line would hold the same bytes: its head is read once
-  // a colon has come, and it is not held past it.
-  PropertyHead head{};
-  if (!read_rare_head(from, static_cast<std::size_t>(end - from), head) ||
-      head.kind != PropertyKind::kOther || head.quoted_printable) {
-    return nullptr;
-  }
-  // Every physical line from next on starts with a fold until the line
-  // after them.
-  const char* stretch = stretch_of(window, next);
-  while (view_end - stretch >= static_cast<std::ptrdiff_t>(kStretch)) {
-    LineEndBits ends = line_ends(stretch);
-    if (next > stretch) {
-      ends &= ~LineEndBits{0} << (next - stretch);
-    }
-    while (ends != 0) {
-      LineEndBits after_row = 0;
-      next = after_row_of_ends(stretch, ends, view_end, after_row);
-      if (next == nullptr) {
-        return nullptr;
-      }
-      if (!is_fold(*next)) {
-        size = head.value_start;
-        return next;
-      }
-      ends &= after_row;
-    }
-    const char* const next_stretch = stretch_of(window, next);
-    stretch = next_stretch > stretch ? next_stretch : stretch + kStretch;
-  }
-  return nullptr;
-}
-
 void open_lines(LineReader& lines, TextReader& input) {
   lines.input = &input;
   lines.started = false;
@@ -236,7 +252,7 @@ void open_lines(LineReader& lines, TextReader& input) {
   lines.end = input.end;
 }
 
-bool read_line(LineReader& lines, LogicalLine& line) {
+bool join_line(LineReader& lines, LogicalLine& line) {
   if (!lines.started) {
     read_mark(lines);
   }
@@ -244,7 +260,7 @@ bool read_line(LineReader& lines, LogicalLine& line) {
     return false;
   }
   Joining joining;
-  join_line(lines, line, joining);
+  join_physical_lines(lines, line, joining);
   return true;
 }
 

@@ -3,10 +3,10 @@
 // that starts with a space or a tab continues the one before it; in a
 // quoted-printable value a line ending in "=" continues on the next line;
 // a byte order mark at the start is skipped, and a UTF-16 file (marked so)
-// is read as UTF-8. A line that lies whole in the window and is not
-// continued is handed out where it lies (take_common_lines), a folded one
-// of a property that does not matter as its head, its folds passed over;
-// any other line is joined in held (read_line).
+// is read as UTF-8. read_lines assembles them: a line that lies whole in
+// the window and is not continued is handed out where it lies; any other
+// is joined in held (join_line), where a folded one of a property that
+// does not matter is handed out as its head, its folds passed over.
 #pragma once
 
 #include <cstddef>
@@ -43,8 +43,10 @@ struct LineReader {
 
 void open_lines(LineReader& lines, TextReader& input);
 
-// The next logical line, however it lies: false at the end of the input.
-bool read_line(LineReader& lines, LogicalLine& line);
+// The logical line at the window's start joined in held, or for a folded
+// property that does not matter its head, its folds passed over: false at
+// the end of the input.
+bool join_line(LineReader& lines, LogicalLine& line);
 
 // A run of common lines being handed out where they lie in the window.
 // Pointers rather than offsets: fewer values for the loop to keep.
@@ -80,20 +82,11 @@ inline const char* after_row_of_ends(const char* stretch, LineEndBits ends, cons
   return next == view_end ? nullptr : next;
 }
 
-// A folded line whose first physical line, [from, end), holds the head of a
-// property that does not matter and is not quoted-printable is handed out
-// as its head alone, so its other lines, from the fold at next on, are only
-// passed over. The start of the line after them, and in size the size
-// handed out; nullptr when the line is not one of those, or its end is not
-// in the window's whole stretches.
-const char* pass_folded_line(const LineRun& run, const char* from, const char* end, const char* next,
-                             std::size_t& size);
-
 // Takes the lines that end in the stretch at stretch, whose CRs and LFs
 // are ends: false where the run ends, at a line that is not common. A line
 // is handed out once the line ends after it (and the empty lines among
 // them) are passed and the next line's first byte shows that it does not
-// continue it.
+// continue it; a folded one is left to be joined.
 template <typename Take>
 inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Take& take) {
   const char* const view_end = run.view_end;
@@ -112,23 +105,12 @@ inline bool take_stretch(LineRun& run, const char* stretch, LineEndBits ends, Ta
       return false;
     }
     LineEndBits after_row = 0;
-    const char* next = after_row_of_ends(stretch, ends, view_end, after_row);
-    if (next == nullptr) {
+    const char* const next = after_row_of_ends(stretch, ends, view_end, after_row);
+    if (next == nullptr || is_fold(*next)) {
       run.from = from;
       return false;
     }
-    auto size = static_cast<std::size_t>(end - from);
-    if (is_fold(*next)) {
-      next = pass_folded_line(run, from, end, next, size);
-      if (next == nullptr) {
-        run.from = from;
-        return false;
-      }
-      // The next line may start in a later stretch.
-      after_row =
-          next - stretch < static_cast<std::ptrdiff_t>(kStretch) ? ~LineEndBits{0} << (next - stretch) : 0;
-    }
-    take(LogicalLine{from, size});
+    take(LogicalLine{from, static_cast<std::size_t>(end - from)});
     from = next;
     ends &= after_row;
   }
@@ -158,8 +140,8 @@ inline void take_common_lines(LineReader& lines, Take& take) {
     if (!take_stretch(run, stretch, ends, take)) {
       break;
     }
-    // Blank lines and passed folds may have taken the next line's start
-    // past the next stretch.
+    // Blank lines may have taken the next line's start past the next
+    // stretch.
     stretch += kStretch;
     if (run.from - stretch >= static_cast<std::ptrdiff_t>(kStretch)) {
       stretch = stretch_of(run.window, run.from);
@@ -168,13 +150,14 @@ inline void take_common_lines(LineReader& lines, Take& take) {
   lines.start = static_cast<std::size_t>(run.from - run.window);
 }
 
-// Hands take every logical line of the input, in order.
+// Hands take every logical line of the input, in order: the common ones
+// where they lie, each other one joined.
 template <typename Take>
 void read_lines(LineReader& lines, Take take) {
   LogicalLine line{};
   for (;;) {
     take_common_lines(lines, take);
-    if (!read_line(lines, line)) {
+    if (!join_line(lines, line)) {
       return;
     }
     take(line);
