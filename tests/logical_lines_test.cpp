@@ -44,6 +44,10 @@ TEST(ReadLines, CutsJoinsAndPassesLines) {
        "a soft line break in quoted-printable"},
       {"FN;ENCODING=QUOTED-PRINTABLE:=4A=\r\n\r\nFN:2\r\n", "FN;ENCODING=QUOTED-PRINTABLE:=4A|FN:2|",
        "a soft line break before an empty line"},
+      {"FN;ENCODING=QUOTED-PRINTABLE:=4A=", "FN;ENCODING=QUOTED-PRINTABLE:=4A|",
+       "a soft line break as the input's last byte"},
+      {"FN;ENCODING=QUOTED-PRINTABLE:=4A=\r\n=", "FN;ENCODING=QUOTED-PRINTABLE:=4A|",
+       "two soft line breaks, the last one ending the input"},
       {"ORG:a=\r\nFN:2\r\n", "ORG:a=|FN:2|", "an = ends no other line"},
       {"\xEF\xBB\xBF"
        "TEL:1\r\n",

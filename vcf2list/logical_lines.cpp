@@ -194,6 +194,18 @@ void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t 
   }
 }
 
+// Whether the physical line just appended, whose last byte is last, ends in
+// a soft line break of a quoted-printable value; its "=" goes then.
+bool ends_in_soft_break(Joining& joining, char last) {
+  if (last != '=' || !joining.soft_breaks) {
+    return false;
+  }
+  if (joining.last_held) {
+    --joining.size;
+  }
+  return true;
+}
+
 // Joins the line at the window's start with the lines that continue it.
 void join_physical_lines(LineReader& lines, LogicalLine& line, Joining& joining) {
   line.data = lines.held;
@@ -213,6 +225,8 @@ void join_physical_lines(LineReader& lines, LogicalLine& line, Joining& joining)
         break;
       }
       if (!fill(lines)) {
+        // A soft line break as the input's last bytes is one still.
+        ends_in_soft_break(joining, last);
         line.size = joining.size;
         return;
       }
@@ -221,11 +235,8 @@ void join_physical_lines(LineReader& lines, LogicalLine& line, Joining& joining)
       pass_folds(lines);
       break;
     }
-    if (last == '=' && joining.soft_breaks) {
-      // The "=" goes; the next line follows, even an empty one.
-      if (joining.last_held) {
-        --joining.size;
-      }
+    if (ends_in_soft_break(joining, last)) {
+      // The next line follows, even an empty one.
       skip_one_line_end(lines);
       if (lines.start == lines.end && !fill(lines)) {
         break;
