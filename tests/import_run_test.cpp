@@ -32,6 +32,14 @@ std::string encoded(const std::string& text) {
 // input's last bytes.
 const std::string kLineAfter = "X-AFTER:" + std::string(64, 'a') + "\r\n";
 
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
 struct Case {
   std::string vcard;
   std::string want;
@@ -364,6 +372,17 @@ TEST(ImportContacts, LongLines) {
        "only the first bytes of a long line count"},
       {card("FN;CHARSET=WINDOWS-1250:" + std::string(5000, '\xE1') + "\r\nTEL:1\r\n"),
        std::string(250, '\xE1') + "=1\n", "a name whose UTF-8 fills the room of a value"},
+      // "FN:" and 4,094 letters of two bytes leave room for one byte of the
+      // next; "FN:" and 2,729 of three bytes for two.
+      {card("FN:" + repeated("\xC5\x99", 5000) + "\r\nTEL:1\r\n"), std::string(250, '\xF8') + "=1\n",
+       "a long name cut inside a letter of two bytes: the letter goes"},
+      {card("FN:" + repeated("\xE2\x82\xAC", 3000) + "\r\nTEL:1\r\n"), std::string(250, '\x80') + "=1\n",
+       "a long name cut inside a letter of three bytes"},
+      {card("FN:" + repeated("\xC5\x99", 4094) + "\xC5\r\n \x99" + repeated("\xC5\x99", 10) +
+            "\r\nTEL:1\r\n"),
+       std::string(250, '\xF8') + "=1\n", "a long name whose fold, at the cut, falls inside a letter"},
+      {card("FN:" + repeated("\xC5\x99", 4094) + "\xC5\r\nTEL:1\r\n"), repeated("\xC5\x99", 125) + "=1\n",
+       "a name that just fills the room, ending in a lone lead byte, is not cut: Windows-1250"},
   };
   check(cases);
 }

@@ -71,6 +71,14 @@ TEST(ReadLines, CutsJoinsAndPassesLines) {
       {"TEL:" + std::string(kLineRoom, '1') + "\r\nFN:2\r\n",
        "TEL:" + std::string(kLineRoom - 4, '1') + "|FN:2|",
        "a line longer than its room keeps its first bytes"},
+      {"FN:" + std::string(kLineRoom - 4, 'a') + "\xC5\x99\r\n",
+       "FN:" + std::string(kLineRoom - 4, 'a') + "|", "a cut inside a letter drops the letter"},
+      {"FN:" + std::string(kLineRoom - 5, 'a') + "\xE2\x82\xAC\r\n",
+       "FN:" + std::string(kLineRoom - 5, 'a') + "|", "a cut inside a letter of three bytes"},
+      {"FN:" + std::string(kLineRoom - 5, 'a') +
+           "\xC5\x99"
+           "b\r\n",
+       "FN:" + std::string(kLineRoom - 5, 'a') + "\xC5\x99|", "a cut after a letter keeps it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cp1250.h"
 #include "property_head.h"
 #include "utf16_text.h"
 
@@ -110,6 +111,7 @@ struct Joining {
   bool head_read = false;    // its head is known
   bool soft_breaks = false;  // its value is quoted-printable
   bool passing = false;      // it does not matter and only folds continue it
+  bool full = false;         // it fills its room, and any byte more is cut off
   bool last_held = false;    // the last byte appended is held
 };
 
@@ -171,26 +173,52 @@ void pass_folds(LineReader& lines) {
   }
 }
 
+bool is_trail_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The size of a line cut off after size bytes without the UTF-8 character
+// the cut falls inside, if any: a lead byte whose trail bytes did not all
+// come before the cut. Else the line's text, a name above all, would no
+// longer be UTF-8 as a whole and be read as Windows-1250.
+std::size_t without_cut_character(const char* line, std::size_t size) {
+  std::size_t lead = size;
+  while (lead > 0 && size - lead < kMaxUtf8Size - 1 && is_trail_byte(line[lead - 1])) {
+    --lead;
+  }
+  if (lead == 0) {
+    return size;
+  }
+  --lead;
+  const auto byte = static_cast<unsigned char>(line[lead]);
+  const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+  return size - lead < length ? lead : size;
+}
+
 void append(LineReader& lines, Joining& joining, const char* bytes, std::size_t size) {
   joining.last_held = false;
-  if (!joining.holding) {
-    return;
-  }
-  const std::size_t room = kLineRoom - joining.size;
-  const std::size_t kept = size < room ? size : room;
-  std::memcpy(lines.held + joining.size, bytes, kept);
-  joining.size += kept;
-  joining.last_held = kept == size;
-  // The head ends at a colon, so it can only have become whole now when a
-  // colon came; the first physical line, appended whole, may have shown it.
-  if (!joining.head_read) {
-    PropertyHead head{};
-    if (std::memchr(bytes, ':', kept) != nullptr && read_rare_head(lines.held, joining.size, head)) {
-      note_head(joining, head);
+  std::size_t kept = 0;
+  if (joining.holding) {
+    const std::size_t room = kLineRoom - joining.size;
+    kept = size < room ? size : room;
+    std::memcpy(lines.held + joining.size, bytes, kept);
+    joining.size += kept;
+    joining.last_held = kept == size;
+    // The head ends at a colon, so it can only have become whole now when a
+    // colon came; the first physical line, appended whole, may have shown it.
+    if (!joining.head_read) {
+      PropertyHead head{};
+      if (std::memchr(bytes, ':', kept) != nullptr && read_rare_head(lines.held, joining.size, head)) {
+        note_head(joining, head);
+      }
+    }
+    if (joining.holding && joining.size == kLineRoom) {
+      joining.holding = false;
+      joining.full = true;
     }
   }
-  if (joining.size == kLineRoom) {
-    joining.holding = false;
+  if (joining.full && kept < size) {
+    // The line is cut off here, once.
+    joining.size = without_cut_character(lines.held, joining.size);
+    joining.full = false;
   }
 }
 
