@@ -186,15 +186,15 @@ inline bool find_far_colon(const char* line, std::size_t size, const Look& look,
   return false;
 }
 
-// Where in the line the first colon of the look at line + at lies, when it
-// ends a head whose parameters the look holds: before the line's end, with
-// no quote before it. 0 otherwise, a colon there being past the line or
-// after a quote, or none.
-inline unsigned colon_ending_look(const Look& look, unsigned at, std::size_t size) {
+// Where in the line the first colon of the look at its start lies, when
+// it ends a head whose parameters the look holds: before the line's end,
+// with no quote before it. 0 otherwise, a colon there being past the line
+// or after a quote, or none.
+inline unsigned colon_ending_look(const Look& look, std::size_t size) {
   const auto colons = static_cast<std::uint32_t>(look.marks(':'));
   // The bits up to the first colon's, which no quote shares.
   const LookBits to_colon = colons ^ (colons - 1);
-  const unsigned colon = at + static_cast<unsigned>(__builtin_ctz(colons | (1U << kLook)));
+  const auto colon = static_cast<unsigned>(__builtin_ctz(colons | (1U << kLook)));
   return colons != 0 && colon < size && (look.marks('"') & to_colon) == 0 ? colon : 0;
 }
 
@@ -204,23 +204,13 @@ DIALSHEET_ALWAYS_INLINE PropertyHead read_marked_head(const char* line, std::siz
                                                       std::uint32_t stops, unsigned name_end, Heads which) {
   PropertyKind kind = kind_named(line, name_end, kHeadLook);
   // A name with a group before it has a dot, which no name read has, before
-  // its end: the stops' lowest bit and those below it.
+  // its end: the stops' lowest bit and those below it. Its parameters are
+  // then read as any others, from the name's end on.
   if (kind == PropertyKind::kOther) {
     const auto dots = static_cast<std::uint32_t>(look.marks('.')) & (stops ^ (stops - 1));
     if (dots != 0) {
       const unsigned name_start = 32U - static_cast<unsigned>(__builtin_clz(dots));
       kind = kind_named(line + name_start, name_end - name_start, kHeadLook - name_start);
-      if (kind != PropertyKind::kOther && line[name_end] != ':') {
-        // Its parameters, looked at from the name on, as those of a name
-        // without a group are from the line's start.
-        const Look from_name(line + name_start);
-        const unsigned colon = colon_ending_look(from_name, name_start, size);
-        if (colon != 0) {
-          const LookBits to_colon = (LookBits{1} << (colon - name_start)) - 1;
-          return head_of_marks(line, kind, (from_name.marks(';') & to_colon) << name_start,
-                               (from_name.marks('=') & to_colon) << name_start, colon);
-        }
-      }
     }
   }
   if (kind == PropertyKind::kOther && which == Heads::kThatMatter) {
@@ -231,7 +221,7 @@ DIALSHEET_ALWAYS_INLINE PropertyHead read_marked_head(const char* line, std::siz
   }
   // The parameters end at the first colon, unless a quote comes before it;
   // nearly always within the look, or within a few blocks more.
-  const unsigned near_colon = colon_ending_look(look, 0, size);
+  const unsigned near_colon = colon_ending_look(look, size);
   if (near_colon != 0) {
     // Where no parameter that tells the encoding fits before a colon in the
     // look, as with the charsets known now, none is looked for.
