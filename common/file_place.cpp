@@ -419,10 +419,6 @@ PlaceOutcome place_new(UnfinishedFile& unfinished, const char* final_name) {
 
 PlaceOutcome place_over(UnfinishedFile& unfinished, const char* final_name) {
   errno = 0;
-  if (!commit(unfinished.kept)) {
-    discard_unfinished(unfinished);
-    return PlaceOutcome::kWriteFailed;
-  }
   close_kept(unfinished);
   if (move_over(unfinished.name, final_name)) {
     unfinished.name[0] = '\0';

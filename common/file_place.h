@@ -23,7 +23,7 @@ constexpr char kUnfinishedEnding[] = ".unfinished";
 // takes no room in the program.
 struct UnfinishedFile {
   std::FILE* file;
-  int kept;              // a second descriptor of it, to commit it to the disk once the stream is closed
+  int kept;              // a second descriptor of it, to commit it to the disk (place_new) once the stream is closed
   char name[kPathSize];  // its temporary name (a path and its ending); empty for a file that has no name yet
 };
 
@@ -55,10 +55,12 @@ enum class PlaceOutcome {
 // afterwards, whatever the outcome.
 PlaceOutcome place_new(UnfinishedFile& unfinished, const char* final_name);
 
-// For a named file whose stream is closed: commits it to the disk and moves
-// it over final_name, which is replaced whole (a link of that name included,
-// whose target is left alone). The temporary file is gone afterwards,
-// whatever the outcome.
+// For a named file whose stream is closed: moves it over final_name, which
+// is replaced whole (a link of that name included, whose target is left
+// alone); kPlaced or kPlaceFailed. The file is not committed to the disk
+// first: it is for output that is made again from its input on every run,
+// so a crash may leave the previous version or the new one but costs no
+// data. The temporary file is gone afterwards, whatever the outcome.
 PlaceOutcome place_over(UnfinishedFile& unfinished, const char* final_name);
 
 // Gives up a file whose stream is closed: removes it. errno stays as it

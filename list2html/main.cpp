@@ -111,18 +111,10 @@ bool choose_files(int count, const char* const* named, PageOutcome& outcome) {
 
 // Moves the finished page over the previous one.
 void place_page(PageOutcome& outcome) {
-  switch (place_over(unfinished_page, files.page)) {
-    case PlaceOutcome::kPlaced:
-      return;
-    case PlaceOutcome::kWriteFailed:
-      outcome.failure = PageFailure::kWritePage;
-      break;
-    case PlaceOutcome::kExists:
-    case PlaceOutcome::kPlaceFailed:
-      outcome.failure = PageFailure::kCreatePage;
-      break;
+  if (place_over(unfinished_page, files.page) != PlaceOutcome::kPlaced) {
+    outcome.failure = PageFailure::kCreatePage;
+    outcome.error = errno;
   }
-  outcome.error = errno;
 }
 
 // Opens the files, builds the page and closes them again. The page is
