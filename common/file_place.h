@@ -23,7 +23,7 @@ constexpr char kUnfinishedEnding[] = ".unfinished";
 // takes no room in the program.
 struct UnfinishedFile {
   std::FILE* file;
-  int kept;              // a second descriptor of it, to commit it to the disk (place_new) once the stream is closed
+  int kept;              // a second descriptor of it, for place_new to commit it to the disk
   char name[kPathSize];  // its temporary name (a path and its ending); empty for a file that has no name yet
 };
 
