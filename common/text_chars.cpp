@@ -76,8 +76,7 @@ constexpr PlainBytes make_plain_bytes() {
 
 constexpr PlainBytes kPlain = make_plain_bytes();
 
-}  // namespace
-
+// The bytes at in, up to most of them, before the first that is not plain.
 std::size_t plain_run(const char* in, std::size_t most, const bool* plain) {
   std::size_t run = 0;
   while (run < most && plain[static_cast<unsigned char>(in[run])]) {
@@ -86,19 +85,7 @@ std::size_t plain_run(const char* in, std::size_t most, const bool* plain) {
   return run;
 }
 
-std::size_t cp1250_plain_run(const char* in, std::size_t most) {
-  // The C library looks for each byte many at a time.
-  const char* end = in + most;
-  for (const char stop : {'\n', '\r', '&'}) {
-    const auto* at = static_cast<const char*>(std::memchr(in, stop, static_cast<std::size_t>(end - in)));
-    end = at != nullptr ? at : end;
-  }
-  return static_cast<std::size_t>(end - in);
-}
-
-const bool* plain_bytes(bool utf8) { return utf8 ? kPlain.utf8 : kPlain.cp1250; }
-
-namespace {}  // namespace
+}  // namespace
 
 void choose_encoding(TextReader& reader) {
   // Enough for either mark, however few bytes each read gives.
@@ -166,7 +153,7 @@ bool read_chars(TextReader& reader, char* out, std::size_t max_chars, std::size_
   for (std::size_t chars = 0; chars < max_chars && in < stop; ++chars) {
     // A run of plain bytes, most of any text, goes in one copy.
     const std::size_t most = std::min(max_chars - chars, static_cast<std::size_t>(stop - in));
-    const std::size_t run = reader.utf8 ? plain_run(in, most, plain) : cp1250_plain_run(in, most);
+    const std::size_t run = plain_run(in, most, plain);
     std::memcpy(o, in, run);
     o += run;
     in += run;

@@ -27,13 +27,4 @@ void choose_encoding(TextReader& reader);
 // of the file). False at the end of the input.
 bool read_chars(TextReader& reader, char* out, std::size_t max_chars, std::size_t& size);
 
-// The bytes at in, up to most of them, before the first that is not plain:
-// a line end's LF or CR, an "&" that may start a reference, and from UTF-8
-// a byte beyond ASCII. plain is plain_bytes' table. cp1250_plain_run gives
-// the same for the table of Windows-1250 in fewer steps; both stay, held
-// against each other by a test.
-const bool* plain_bytes(bool utf8);
-std::size_t plain_run(const char* in, std::size_t most, const bool* plain);
-std::size_t cp1250_plain_run(const char* in, std::size_t most);
-
 }  // namespace dialsheet

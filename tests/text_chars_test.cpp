@@ -301,24 +301,3 @@ TEST(ReadChars, AFullPieceOfTheLongestReferences) {
 
 }  // namespace
 }  // namespace dialsheet
-
-namespace dialsheet {
-namespace {
-
-TEST(PlainRun, TheWindows1250StepsAgreeWithItsTable) {
-  // Every byte at every place of a stretch, and every limit.
-  const bool* const table = plain_bytes(false);
-  for (int byte = 0; byte < 256; ++byte) {
-    for (std::size_t at = 0; at < 40; at += 3) {
-      std::string text(40, 'a');
-      text[at] = static_cast<char>(byte);
-      for (std::size_t most = 0; most <= text.size(); most += 7) {
-        ASSERT_EQ(cp1250_plain_run(text.data(), most), plain_run(text.data(), most, table))
-            << byte << " at " << at << ", most " << most;
-      }
-    }
-  }
-}
-
-}  // namespace
-}  // namespace dialsheet
