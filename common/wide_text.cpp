@@ -12,9 +12,6 @@ char32_t unit_at(const unsigned char* in, bool big_endian) {
   return big_endian ? char32_t{in[0]} << 8 | in[1] : char32_t{in[1]} << 8 | in[0];
 }
 
-bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
 }  // namespace
 
 WideStep wide_bytes_to_utf8(const unsigned char* in, std::size_t size, bool big_endian, bool last, char* out,
@@ -25,25 +22,25 @@ WideStep wide_bytes_to_utf8(const unsigned char* in, std::size_t size, bool big_
     if (left == 0 || room - step.written < kMaxUtf8Size) {
       return step;
     }
-    if (left < kUnit && !last) {
-      return step;
-    }
-    char32_t code_point = kReplacement;  // a lone last byte, or a lone surrogate
-    std::size_t taken = left < kUnit ? left : kUnit;
-    if (left >= kUnit) {
+    char32_t code_point = kReplacement;  // a lone last byte
+    std::size_t taken = left;
+    if (left < kUnit) {
+      if (!last) {
+        return step;
+      }
+    } else {
       const char32_t unit = unit_at(in + step.read, big_endian);
+      char32_t next = 0;
       if (is_high_surrogate(unit)) {
+        // Its partner may come with the next piece.
         if (left < 2 * kUnit && !last) {
           return step;
         }
-        const char32_t next = left >= 2 * kUnit ? unit_at(in + step.read + kUnit, big_endian) : 0;
-        if (is_low_surrogate(next)) {
-          code_point = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
-          taken = 2 * kUnit;
-        }
-      } else if (!is_low_surrogate(unit)) {
-        code_point = unit;
+        next = left >= 2 * kUnit ? unit_at(in + step.read + kUnit, big_endian) : 0;
       }
+      const WideChar c = decode_wide(unit, next);
+      code_point = c.code_point;
+      taken = c.units * kUnit;
     }
     step.read += taken;
     step.written += put_utf8(out + step.written, code_point);

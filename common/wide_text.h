@@ -15,6 +15,29 @@ struct WideStep {
   std::size_t written;  // units of the output made
 };
 
+constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+// A character read from UTF-16, and how many units it took.
+struct WideChar {
+  char32_t code_point;
+  std::size_t units;
+};
+
+// The character that starts at UTF-16 unit, next being the unit after it
+// (0 where there is none): a high surrogate and a low one make one
+// character of two units; a surrogate without its partner is U+FFFD, so
+// nothing is dropped without a trace.
+constexpr WideChar decode_wide(char32_t unit, char32_t next) {
+  if (is_high_surrogate(unit) && is_low_surrogate(next)) {
+    return {0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), 2};
+  }
+  if (is_high_surrogate(unit) || is_low_surrogate(unit)) {
+    return {kReplacement, 1};
+  }
+  return {unit, 1};
+}
+
 // Converts UTF-8 into UTF-16 as far as both sides allow; a character whose
 // units do not fit out any more is left for the next call.
 template <typename Unit>
@@ -52,17 +75,12 @@ WideStep utf8_to_wide(const char* in, std::size_t size, Unit* out, std::size_t r
 template <typename Unit>
 bool wide_to_utf8(const Unit* in, char* out, std::size_t room) {
   std::size_t used = 0;
-  for (std::size_t i = 0; in[i] != 0; ++i) {
-    char32_t c = static_cast<char16_t>(in[i]);
-    const char16_t next = static_cast<char16_t>(in[i + 1]);
-    if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
+  // The NUL at the end stands in for a missing partner.
+  for (std::size_t i = 0; in[i] != 0;) {
+    const WideChar c = decode_wide(static_cast<char16_t>(in[i]), static_cast<char16_t>(in[i + 1]));
+    i += c.units;
     char bytes[kMaxUtf8Size];
-    const std::size_t length = put_utf8(bytes, c);
+    const std::size_t length = put_utf8(bytes, c.code_point);
     if (room - used <= length) {
       out[0] = '\0';
       return false;

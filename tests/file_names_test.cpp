@@ -70,6 +70,48 @@ TEST(WideText, KeepsToItsRoom) {
   EXPECT_EQ(step.written, 2U);
 }
 
+TEST(WideText, FileBytesInPiecesAndOddEnds) {
+  struct Case {
+    std::string in;
+    bool big_endian;
+    bool last;
+    std::size_t read;
+    std::string out;
+    const char* note;
+  } cases[] = {
+      {std::string("A\0\x0D\x01", 4), false, false, 4, "A\xC4\x8D", "little-endian"},
+      {std::string("\0A\x01\x0D", 4), true, false, 4, "A\xC4\x8D", "big-endian"},
+      {std::string("=\xD8\x00\xDE", 4), false, false, 4, "\xF0\x9F\x98\x80", "a surrogate pair"},
+      {std::string("\xD8=\xDE\x00", 4), true, false, 4, "\xF0\x9F\x98\x80", "a big-endian pair"},
+      {std::string("=\xD8", 2), false, false, 0, "", "half a pair waits for more"},
+      {std::string("=\xD8"
+                   "A\0",
+                   4),
+       false, false, 4,
+       "\xEF\xBF\xBD"
+       "A",
+       "a high surrogate without its partner"},
+      {std::string("=\xD8", 2), false, true, 2, "\xEF\xBF\xBD", "half a pair at the end"},
+      {std::string("\x00\xDC"
+                   "A\0",
+                   4),
+       false, false, 4,
+       "\xEF\xBF\xBD"
+       "A",
+       "a lone low surrogate"},
+      {std::string("A\0B", 3), false, false, 2, "A", "a lone byte waits for more"},
+      {std::string("A\0B", 3), false, true, 3, "A\xEF\xBF\xBD", "a lone last byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    char out[16];
+    const WideStep step = wide_bytes_to_utf8(reinterpret_cast<const unsigned char*>(c.in.data()), c.in.size(),
+                                             c.big_endian, c.last, out, sizeof out);
+    EXPECT_EQ(step.read, c.read);
+    EXPECT_EQ(std::string(out, step.written), c.out);
+  }
+}
+
 TEST(FileNames, FolderPartsOnBothPlatforms) {
   struct Case {
     const char* path;
