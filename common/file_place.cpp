@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "file_names.h"
+#include "io_error.h"
 #include "report.h"
 #include "wide_name.h"
 #include "wide_text.h"
@@ -81,27 +82,6 @@ long writer_of(const char* entry, const char* final_base) {
 
 #ifdef _WIN32
 
-// The system's reasons in the C library's terms, for the messages.
-struct ErrorPair {
-  DWORD system;
-  int error;
-};
-constexpr ErrorPair kErrors[] = {
-    {ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT}, {ERROR_ACCESS_DENIED, EACCES},
-    {ERROR_SHARING_VIOLATION, EBUSY}, {ERROR_LOCK_VIOLATION, EBUSY},  {ERROR_FILE_EXISTS, EEXIST},
-    {ERROR_ALREADY_EXISTS, EEXIST},   {ERROR_DISK_FULL, ENOSPC},      {ERROR_HANDLE_DISK_FULL, ENOSPC},
-    {ERROR_WRITE_PROTECT, EROFS},
-};
-
-int error_of(DWORD system) {
-  for (const ErrorPair& pair : kErrors) {
-    if (pair.system == system) {
-      return pair.error;
-    }
-  }
-  return 0;
-}
-
 // Another program may hold the page open for a moment (a browser reading
 // it, a virus scanner): a move is tried this many times, this far apart.
 constexpr int kMoveTries = 3;
@@ -167,7 +147,7 @@ bool move_new(const char* from, const char* to) {
     }
     error = GetLastError();
   }
-  errno = error_of(error);
+  errno = errno_of_system_error(error);
   return false;
 }
 
@@ -184,7 +164,7 @@ bool move_over(const char* from, const char* to) {
     if (!in_use || attempt == kMoveTries) {
       // Windows refuses to move a file over a folder as "access denied";
       // Linux says "is a folder", and so does the message on both.
-      errno = is_folder_name(to) ? EISDIR : error_of(error);
+      errno = is_folder_name(to) ? EISDIR : errno_of_system_error(error);
       return false;
     }
     Sleep(kMoveWaitMs);
