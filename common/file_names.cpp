@@ -45,6 +45,16 @@ bool name_beside(const char* beside, const char* name, char* out, std::size_t ro
   return true;
 }
 
+bool append_to_path(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
+  const std::size_t size = std::strlen(text);
+  if (size >= kPathSize - used) {
+    return false;
+  }
+  std::memcpy(buffer + used, text, size + 1);
+  used += size;
+  return true;
+}
+
 bool join_path(const char* folder, const char* name, char* out, std::size_t room, char separator) {
   const std::size_t folder_size = std::strlen(folder);
   const bool ends_with_separator = folder_size > 0 && folder[folder_size - 1] == separator;

@@ -37,6 +37,10 @@ inline const char* base_name(const char* path, bool windows = kWindowsNames) {
 bool name_beside(const char* beside, const char* name, char* out, std::size_t room,
                  bool windows = kWindowsNames);
 
+// Appends text to the path in buffer, of which used bytes are taken;
+// false when it does not fit.
+bool append_to_path(char (&buffer)[kPathSize], std::size_t& used, const char* text);
+
 // folder, a separator unless it ends with one, and name.
 bool join_path(const char* folder, const char* name, char* out, std::size_t room,
                char separator = kFolderSeparator);

@@ -75,16 +75,22 @@ std::FILE* open_for_reading(const char* name) {
 
 #ifdef _WIN32
 
-bool list_current_folder(NameVisit visit, void* context) {
+bool list_folder(const char* folder, const char* prefix, Listed listed, NameVisit visit, void* context) {
+  char pattern[kPathSize];
+  std::size_t used = 0;
+  if (!append_to_path(pattern, used, folder) || !append_to_path(pattern, used, prefix) ||
+      !append_to_path(pattern, used, "*")) {
+    return false;
+  }
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(L"*", &found);
+  HANDLE search = FindFirstFileW(WideName(pattern).text, &found);
   if (search == INVALID_HANDLE_VALUE) {
     return GetLastError() == ERROR_FILE_NOT_FOUND;
   }
   char name[kFileNameSize];
   do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-        wide_to_utf8(found.cFileName, name, sizeof name)) {
+    const bool is_folder_entry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!(listed == Listed::kFiles && is_folder_entry) && wide_to_utf8(found.cFileName, name, sizeof name)) {
       visit(context, name);
     }
   } while (FindNextFileW(search, &found) != 0);
@@ -118,19 +124,29 @@ bool system_folder_path(const char* name, char* out, std::size_t room) {
 
 #else
 
-bool list_current_folder(NameVisit visit, void* context) {
-  DIR* folder = opendir(".");
-  if (folder == nullptr) {
+bool list_folder(const char* folder, const char* prefix, Listed listed, NameVisit visit, void* context) {
+  DIR* listing = opendir(*folder == '\0' ? "." : folder);
+  if (listing == nullptr) {
     return false;
   }
-  while (const dirent* entry = readdir(folder)) {
-    struct stat info {};
-    // A link counts as what it leads to.
-    if (stat(entry->d_name, &info) == 0 && !S_ISDIR(info.st_mode)) {
-      visit(context, entry->d_name);
+  const std::size_t prefix_size = std::strlen(prefix);
+  while (const dirent* entry = readdir(listing)) {
+    if (std::strncmp(entry->d_name, prefix, prefix_size) != 0) {
+      continue;
     }
+    if (listed == Listed::kFiles) {
+      char path[kPathSize];
+      std::size_t used = 0;
+      struct stat info {};
+      // A link counts as what it leads to.
+      if (!append_to_path(path, used, folder) || !append_to_path(path, used, entry->d_name) ||
+          stat(path, &info) != 0 || S_ISDIR(info.st_mode)) {
+        continue;
+      }
+    }
+    visit(context, entry->d_name);
   }
-  closedir(folder);
+  closedir(listing);
   return true;
 }
 

@@ -15,12 +15,24 @@ namespace dialsheet {
 // for a folder on every platform.
 std::FILE* open_for_reading(const char* name);
 
-// Called with each name of a file in the current folder (not of a folder),
-// in the order the system lists them.
+// Called with each name a folder's listing finds, in the order the system
+// lists them.
 using NameVisit = void (*)(void* context, const char* name);
 
-// False when the folder cannot be listed.
-bool list_current_folder(NameVisit visit, void* context);
+enum class Listed {
+  kEverything,  // files, folders and links alike, dangling ones too
+  kFiles,       // not folders, nor links that lead to one
+};
+
+// Visits the names in folder ("" for the current one, else a path that
+// ends in its separator) that begin with prefix. False when the folder
+// cannot be listed.
+bool list_folder(const char* folder, const char* prefix, Listed listed, NameVisit visit, void* context);
+
+// Visits the names of the files in the current folder.
+inline bool list_current_folder(NameVisit visit, void* context) {
+  return list_folder("", "", Listed::kFiles, visit, context);
+}
 
 // The full path of the folder that holds name (the current folder for a
 // bare name), as the system spells it, into out. False when the system

@@ -7,17 +7,16 @@
 #include <cstring>
 
 #include "file_names.h"
+#include "file_open.h"
 #include "io_error.h"
 #include "report.h"
 #include "wide_name.h"
-#include "wide_text.h"
 
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
 #include <windows.h>
 #else
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 #endif
@@ -33,17 +32,6 @@ constexpr bool kIsWindows = false;
 #endif
 // Whether a file can be made without a name and linked in once whole.
 constexpr bool kNamelessFiles = !kIsWindows;
-
-// Appends text to the path in buffer; false when it does not fit.
-bool append(char (&buffer)[kPathSize], std::size_t& used, const char* text) {
-  const std::size_t size = std::strlen(text);
-  if (size >= kPathSize - used) {
-    return false;
-  }
-  std::memcpy(buffer + used, text, size + 1);
-  used += size;
-  return true;
-}
 
 // The folder part of path, in buffer; false when it does not fit.
 bool copy_folder(char (&buffer)[kPathSize], const char* path, std::size_t& used) {
@@ -171,28 +159,6 @@ bool move_over(const char* from, const char* to) {
   }
 }
 
-template <typename Visit>
-void for_each_name(const char* folder, const char* final_base, Visit visit) {
-  char pattern[kPathSize];
-  std::size_t used = 0;
-  // The names found are looked at one by one, as on Linux.
-  if (!append(pattern, used, folder) || !append(pattern, used, final_base) || !append(pattern, used, ".*")) {
-    return;
-  }
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(WideName(pattern).text, &found);
-  if (search == INVALID_HANDLE_VALUE) {
-    return;
-  }
-  char name[kFileNameSize];
-  do {
-    if (wide_to_utf8(found.cFileName, name, sizeof name)) {
-      visit(name);
-    }
-  } while (FindNextFileW(search, &found) != 0);
-  FindClose(search);
-}
-
 #else
 
 long own_process() { return static_cast<long>(getpid()); }
@@ -222,7 +188,8 @@ bool link_nameless(int kept, const char* final_name) {
   char path[kPathSize];
   char digits[kCountSize];
   std::size_t used = 0;
-  return append(path, used, "/proc/self/fd/") && append(path, used, count_text(kept, digits)) &&
+  return append_to_path(path, used, "/proc/self/fd/") &&
+         append_to_path(path, used, count_text(kept, digits)) &&
          linkat(AT_FDCWD, path, AT_FDCWD, final_name, AT_SYMLINK_FOLLOW) == 0;
 }
 
@@ -263,18 +230,6 @@ bool move_new(const char* from, const char* to) {
 
 bool move_over(const char* from, const char* to) { return rename(from, to) == 0; }
 
-template <typename Visit>
-void for_each_name(const char* folder, const char* /*final_base*/, Visit visit) {
-  DIR* listing = opendir(*folder == '\0' ? "." : folder);
-  if (listing == nullptr) {
-    return;
-  }
-  while (const dirent* entry = readdir(listing)) {
-    visit(entry->d_name);
-  }
-  closedir(listing);
-}
-
 #endif
 
 // The temporary name for final_name of this process.
@@ -282,8 +237,9 @@ bool make_unfinished_name(const char* final_name, char (&name)[kPathSize]) {
   char digits[kCountSize];
   std::size_t used = 0;
   name[0] = '\0';
-  if (append(name, used, final_name) && append(name, used, ".") &&
-      append(name, used, count_text(own_process(), digits)) && append(name, used, kUnfinishedEnding)) {
+  if (append_to_path(name, used, final_name) && append_to_path(name, used, ".") &&
+      append_to_path(name, used, count_text(own_process(), digits)) &&
+      append_to_path(name, used, kUnfinishedEnding)) {
     return true;
   }
   errno = ENAMETOOLONG;
@@ -308,32 +264,40 @@ void remove_unfinished_name(UnfinishedFile& unfinished) {
   }
 }
 
+// What tells the abandoned temporary files of a final name from others.
+struct Abandoned {
+  const char* folder;  // the final name's folder part
+  const char* base;    // the final name without its folder
+  long own;            // this process's number
+};
+
+void remove_if_abandoned(void* context, const char* entry) {
+  const Abandoned& abandoned = *static_cast<const Abandoned*>(context);
+  const long writer = writer_of(entry, abandoned.base);
+  // A name of this process's own number is left from an earlier process
+  // that had the same number: this one has made nothing yet.
+  if (writer == 0 || (writer != abandoned.own && process_running(writer))) {
+    return;
+  }
+  char path[kPathSize];
+  std::size_t used = 0;
+  if (append_to_path(path, used, abandoned.folder) && append_to_path(path, used, entry)) {
+    remove_name(path);
+  }
+}
+
 }  // namespace
 
 bool name_taken(const char* name) { return name_exists(name); }
 
 void remove_abandoned(const char* final_name) {
-  // The folder's part of the path stays; each name found is put after it.
-  char path[kPathSize];
+  char folder[kPathSize];
   std::size_t folder_size = 0;
-  if (!copy_folder(path, final_name, folder_size)) {
+  if (!copy_folder(folder, final_name, folder_size)) {
     return;
   }
-  const char* const base = final_name + folder_size;
-  const long own = own_process();
-  for_each_name(path, base, [&](const char* entry) {
-    const long writer = writer_of(entry, base);
-    // A name of this process's own number is left from an earlier process
-    // that had the same number: this one has made nothing yet.
-    if (writer == 0 || (writer != own && process_running(writer))) {
-      return;
-    }
-    std::size_t entry_used = folder_size;
-    if (append(path, entry_used, entry)) {
-      remove_name(path);
-    }
-    path[folder_size] = '\0';
-  });
+  Abandoned abandoned{folder, final_name + folder_size, own_process()};
+  list_folder(folder, abandoned.base, Listed::kEverything, remove_if_abandoned, &abandoned);
 }
 
 bool open_unfinished(const char* final_name, Naming naming, UnfinishedFile& unfinished) {

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "file_open.h"
+
 namespace dialsheet {
 namespace {
 
@@ -173,6 +175,33 @@ TEST_F(FilePlace, OnlyTheLeftoversOfRunsNoLongerGoingAreRemoved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     EXPECT_EQ(left.count(c.name) == 0, c.removed) << c.name;
+  }
+}
+
+TEST_F(FilePlace, AFolderIsListedByPrefixWithOrWithoutItsFolders) {
+  write("a1", "x");
+  write("b1", "x");
+  fs::create_directory(path("a2"));
+  fs::create_directory_symlink(path("a2"), path("a3"));
+  fs::create_symlink(path("a1"), path("a4"));
+  fs::create_symlink(path("gone"), path("a5"));
+  const std::string folder = path("");
+  struct Case {
+    Listed listed;
+    std::set<std::string> want;
+    const char* note;
+  } cases[] = {
+      {Listed::kEverything, {"a1", "a2", "a3", "a4", "a5"}, "every name that begins with the prefix"},
+      {Listed::kFiles, {"a1", "a4"}, "files, and links to them; no folder, no link to one, no dangling link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    std::set<std::string> found;
+    EXPECT_TRUE(list_folder(
+        folder.c_str(), "a", c.listed,
+        [](void* context, const char* name) { static_cast<std::set<std::string>*>(context)->insert(name); },
+        &found));
+    EXPECT_EQ(found, c.want);
   }
 }
 
