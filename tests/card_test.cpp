@@ -158,23 +158,30 @@ TEST(Cards, MoreNumbersThanACardHolds) {
   EntrySink sink;
   sink.list = &list;
   start_cards(cards);
-  const std::string number(kMaxNameChars, '7');
-  const std::size_t fit = kHeldNumbers / (number.size() + 1);
+  // Numbers of the longest size, each its own, ending in its index.
+  const auto number = [](std::size_t i) {
+    const std::string last = std::to_string(100000 + i);
+    return std::string(kMaxNameChars - last.size(), '7') + last;
+  };
+  const std::size_t fit = kHeldNumbers / (number(0).size() + 1);
   take_begin(cards, sink, head_as_written(kBegin, 1), "VCARD", 5);
   take_name(cards, sink, head_as_written(kN, 1), "Jan", 3);
-  for (std::size_t i = 0; i <= fit; ++i) {
-    take_telephone(cards, sink, head_as_written(kTel, 1), number.data(), number.size());
+  // After the first fit, the first again: it is held once more, as those
+  // written are no longer held; and then again, the second time not.
+  for (std::size_t i = 0; i <= fit + 2; ++i) {
+    const std::string tel = number(i <= fit ? i : 0);
+    take_telephone(cards, sink, head_as_written(kTel, 1), tel.data(), tel.size());
   }
   take_name(cards, sink, head_as_written(kFn, 1), "Eva", 3);
   take_end(cards, sink, head_as_written(kEnd, 1), "VCARD", 5);
   end_cards(cards, sink);
   close_writer(list);
-  EXPECT_EQ(sink.entries, static_cast<long>(fit + 1));
+  EXPECT_EQ(sink.entries, static_cast<long>(fit + 2));
   std::string want;
   for (std::size_t i = 0; i < fit; ++i) {
-    want += "Jan=" + number + "\n";
+    want += "Jan=" + number(i) + "\n";
   }
-  want += "Eva=" + number + "\n";
+  want += "Eva=" + number(fit) + "\nEva=" + number(0) + "\n";
   EXPECT_EQ(written, want);
 }
 

@@ -324,9 +324,9 @@ TEST(ImportContacts, Numbers) {
        "Eva=+420 777 123 456, 789 000 111 222 333\nEva=+420 777 123 456 789 000;1\nEva=+420 77;1\n"
        "Eva=+420 777 123 456 \xE9 789 000 111 222 333 444 555 666\n",
        "an escape or a letter past ASCII in the middle or the last bytes of a long number"},
-      {card("FN:Eva\r\nTEL: 1234567\r\nTEL:1234567 \r\nTEL: +420 777 123 45\r\nTEL:+420 777 123 45 \r\n"
+      {card("FN:Eva\r\nTEL: 1234567\r\nTEL:1234568 \r\nTEL: +420 777 123 45\r\nTEL:+420 777 123 46 \r\n"
             "TEL: +420 777 123 456 789\r\nTEL:+420 777 123 456 789 000 111 222 333 \r\n"),
-       "Eva=1234567\nEva=1234567\nEva=+420 777 123 45\nEva=+420 777 123 45\nEva=+420 777 123 456 789\n"
+       "Eva=1234567\nEva=1234568\nEva=+420 777 123 45\nEva=+420 777 123 46\nEva=+420 777 123 456 789\n"
        "Eva=+420 777 123 456 789 000 111 222 333\n",
        "a space first or last in numbers of eight, sixteen, seventeen and more bytes goes"},
   };
@@ -394,20 +394,20 @@ TEST(ImportContacts, CardThatDoesNotFitItsBuffer) {
   const struct {
     const char* name;
     const char* number;
-  } forms[] = {{"N:;Jan\r\n", "TEL:1234567890\r\n"},
-               {"N;QUOTED-PRINTABLE:;=4A=61=6E\r\n", "TEL;QUOTED-PRINTABLE:=31234567890\r\n"}};
+    // The numbers differ in their last five digits, as a card holds each
+    // number once.
+  } forms[] = {{"N:;Jan\r\n", "TEL:12345"},
+               {"N;QUOTED-PRINTABLE:;=4A=61=6E\r\n", "TEL;QUOTED-PRINTABLE:=312345"}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
     std::string numbers;
-    for (int i = 0; i < 6000; ++i) {
-      numbers += form.number;
-    }
-    const std::string list = imported(card(form.name + numbers + "FN:Eva\r\n"));
     std::string want;
     for (int i = 0; i < 6000; ++i) {
-      want += i < 5957 ? "Jan=1234567890\n" : "Eva=1234567890\n";
+      const std::string last = std::to_string(10000 + i);
+      numbers += form.number + last + "\r\n";
+      want += (i < 5957 ? "Jan=12345" : "Eva=12345") + last + "\n";
     }
-    EXPECT_EQ(list, want);
+    EXPECT_EQ(imported(card(form.name + numbers + "FN:Eva\r\n")), want);
   }
 }
 

@@ -13,11 +13,15 @@ std::string described(const PropertyHead& head) {
   if (!is_property(head)) {
     return "none";
   }
-  constexpr const char* kKindNames[] = {"other", "BEGIN", "END", "TEL", "AGENT", "ORG", "N", "FN"};
+  constexpr const char* kKindNames[] = {"other",    "BEGIN", "END", "TEL", "AGENT",
+                                        "NICKNAME", "ORG",   "N",   "FN"};
   std::string text =
       std::string(kKindNames[static_cast<int>(head.kind)]) + " at " + std::to_string(head.value_start);
   if (head.quoted_printable) {
     text += " qp";
+  }
+  if (head.base64) {
+    text += " base64";
   }
   if (head.charset != Charset::kAsWritten) {
     text += " charset " + std::to_string(static_cast<int>(head.charset));
@@ -52,6 +56,13 @@ TEST(ReadHead, NamesParametersAndWhereTheValueStarts) {
       {"FN;QUOTED-PRINTABLE:=4A", "FN at 20 qp", "2.1's bare encoding"},
       {"FN;quoted-printable:=4A", "FN at 20 qp", "in small letters"},
       {"FN;ENCODING=\"QUOTED-PRINTABLE\":=4A", "FN at 31 qp", "a quoted encoding"},
+      {"FN;ENCODING=B:SmFu", "FN at 14 base64", "vCard 3.0's base64"},
+      {"FN;encoding=base64:SmFu", "FN at 19 base64", "vCard 2.1's base64, in small letters"},
+      {"N;CHARSET=UTF-8;BASE64:SmFu", "N at 23 base64", "2.1's bare base64"},
+      {"FN;B:x", "FN at 5", "a bare B is no encoding"},
+      {"FN;BASE64;QUOTED-PRINTABLE:x", "FN at 27 qp", "of two encodings the last"},
+      {"NICKNAME:Jim", "NICKNAME at 9", "NICKNAME"},
+      {"item2.nickname;TYPE=x:Jim", "NICKNAME at 22", "a grouped NICKNAME"},
       {"FN;CHARSET=WINDOWS-1250:x", "FN at 24 charset 1", "a charset of its own"},
       {"FN;CHARSET=\"ISO-8859-2\":x", "FN at 24 charset 2", "a quoted charset"},
       {"FN;CHARSET=UTF-8:x", "FN at 17", "UTF-8 is as written"},
@@ -92,6 +103,8 @@ TEST(ReadHead, EncodingParametersAtEveryPlace) {
     const std::string before = "FN;X-P=" + std::string(pad, 'p');
     const std::string qp = before + ";ENCODING=QUOTED-PRINTABLE:=4A";
     EXPECT_EQ(head_of(qp), "FN at " + std::to_string(qp.size() - 3) + " qp");
+    const std::string base64 = before + ";Encoding=b:SmFu";
+    EXPECT_EQ(head_of(base64), "FN at " + std::to_string(base64.size() - 4) + " base64");
     const std::string charset = before + ";CHARSET=ISO-8859-1:x";
     EXPECT_EQ(head_of(charset), "FN at " + std::to_string(charset.size() - 1) + " charset 3");
     const std::string grouped =

@@ -13,11 +13,13 @@ namespace dialsheet {
 namespace {
 
 // The kinds of the properties a card's name comes from compare as sources
-// of it: FN before N before ORG, and any of them before none.
+// of it: FN before N before ORG before NICKNAME, and any of them before
+// none.
 static_assert(PropertyKind::kFormattedName > PropertyKind::kName &&
                   PropertyKind::kName > PropertyKind::kOrganization &&
-                  PropertyKind::kOrganization > PropertyKind::kOther,
-              "FN before N before ORG");
+                  PropertyKind::kOrganization > PropertyKind::kNickname &&
+                  PropertyKind::kNickname > PropertyKind::kOther,
+              "FN before N before ORG before NICKNAME");
 
 // The card that properties go to; there is one when cards.open > 0.
 // Nearly always the outer one, which is found without a multiplication.
@@ -27,10 +29,11 @@ Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards
 // text, with nothing to unescape or trim, and are taken where they lie.
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
   Value value{card.value, card.value_size};
-  if (card.quoted_printable || card.charset != Charset::kAsWritten) {
+  if (card.quoted_printable || card.charset != Charset::kAsWritten || card.base64) {
     PropertyHead head{};
     head.quoted_printable = card.quoted_printable;
     head.charset = card.charset;
+    head.base64 = card.base64;
     value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
   if (card.name_kind == PropertyKind::kFormattedName && is_own_text(value.data, value.size)) {
@@ -141,10 +144,52 @@ bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 
 // registers.
 DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
 
-// Holds a number that has room.
+bool is_number_separator(char c) {
+  return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
+}
+
+// Whether two numbers are one as a phone dials them: the spaces and the
+// signs that only group the digits set aside.
+bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b_size) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;; ++i, ++j) {
+    while (i < a_size && is_number_separator(a[i])) {
+      ++i;
+    }
+    while (j < b_size && is_number_separator(b[j])) {
+      ++j;
+    }
+    if (i == a_size || j == b_size) {
+      return i == a_size && j == b_size;
+    }
+    if (a[i] != b[j]) {
+      return false;
+    }
+  }
+}
+
+// Whether the card holds the number already, as a contact merged from two
+// accounts repeats it.
+DIALSHEET_RARE bool holds_number(const Card& card, const char* number, std::size_t size) {
+  const char* held = card.numbers;
+  for (std::size_t i = 0; i < card.held_count; ++i) {
+    const std::size_t held_bytes = held_size(card, i, held);
+    if (same_number(held, held_bytes, number, size)) {
+      return true;
+    }
+    held += held_bytes + 1;
+  }
+  return false;
+}
+
+// Holds a number that has room, unless the card holds it already.
 void hold_number(Card& card, const char* number, std::size_t size) {
   const std::size_t held = card.held;
   const std::size_t count = card.held_count;
+  if (count != 0 && holds_number(card, number, size)) {
+    return;
+  }
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
@@ -183,7 +228,7 @@ DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHea
   }
   if (cards.open > 0) {
     Card& card = open_card(cards);
-    if (!has_room(card, number.size)) {
+    if (!has_room(card, number.size) && !holds_number(card, number.data, number.size)) {
       write_held(cards, sink, card);
     }
     hold_number(card, number.data, number.size);
@@ -198,12 +243,13 @@ void keep_name(Card& card, PropertyHead head, const char* value, std::size_t siz
   card.name_kind = head.kind;
   card.quoted_printable = head.quoted_printable;
   card.charset = head.charset;
+  card.base64 = head.base64;
   card.value_size = size;
   card.converted = false;
   copy_value(card.value, value, size);
 }
 
-// FN, N or ORG in the card: kept when it is a better source of the name
+// FN, N, ORG or NICKNAME in the card: kept when it is a better source of the name
 // than the card had, and has text.
 void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value, std::size_t size) {
   if (head.kind > card.name_kind && name_has_text(head, value, size, cards.name_value)) {
@@ -211,7 +257,7 @@ void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value
   }
 }
 
-// FN, N or ORG outside any card or in an agent's card.
+// FN, N, ORG or NICKNAME outside any card or in an agent's card.
 DIALSHEET_RARE void take_other_name(Cards& cards, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
   if (cards.open > 0) {
@@ -285,11 +331,18 @@ void take_name(Cards& cards, EntrySink& /*sink*/, PropertyHead head, const char*
   take_name_in(cards, cards.levels[0], head, value, size);
 }
 
-void take_agent(Cards& cards, EntrySink& /*sink*/, PropertyHead head, const char* value, std::size_t size) {
+void take_agent(Cards& cards, EntrySink& sink, PropertyHead head, const char* value, std::size_t size) {
   cards.agent_waits = false;
   if (cards.open > 0) {
     const Value decoded = decode_value(head, value, size, cards.values);
-    cards.agent_waits = property_text(PropertyKind::kAgent, decoded.data, decoded.size, cards.text) == 0;
+    const std::size_t text_size = property_text(PropertyKind::kAgent, decoded.data, decoded.size, cards.text);
+    // An empty value: the agent's card starts on the next line. Its first
+    // line as the value: it starts here, as a 2.1 phone writes it.
+    if (text_size == 0) {
+      cards.agent_waits = true;
+    } else if (equals_upper(cards.text, text_size, "BEGIN:VCARD")) {
+      begin_inner_card(cards, sink, true);
+    }
   }
 }
 

@@ -26,7 +26,8 @@ constexpr std::size_t kKnownSizes = 16;
 constexpr int kCardLevels = 2;
 
 struct Card {
-  // The property the card's best name so far comes from (FN, N or ORG;
+  // The property the card's best name so far comes from (FN, N, ORG or
+  // NICKNAME;
   // kOther for none, and then only converted is set), and its
   // value as the line writes it, with how it is written; decoded, made into
   // text and converted only when the card's numbers are written, as a card
@@ -34,6 +35,7 @@ struct Card {
   PropertyKind name_kind = PropertyKind::kOther;
   bool quoted_printable = false;
   Charset charset = Charset::kAsWritten;
+  bool base64 = false;
   char value[kValueRoom];
   std::size_t value_size = 0;
   bool converted = false;  // name holds the value converted
@@ -71,7 +73,7 @@ DIALSHEET_NOINLINE void take_end(Cards& cards, EntrySink& sink, PropertyHead hea
                                  std::size_t size);
 DIALSHEET_NOINLINE void take_telephone(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                        std::size_t size);
-// FN, N or ORG, which may give a card its name: decoded only once the card
+// FN, N, ORG or NICKNAME, which may give a card its name: decoded only once the card
 // ends, and only if it gives the card's name.
 DIALSHEET_NOINLINE void take_name(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                   std::size_t size);

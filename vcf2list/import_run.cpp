@@ -27,6 +27,7 @@ constexpr TakeProperty taker_of(PropertyKind kind) {
     case PropertyKind::kFormattedName:
     case PropertyKind::kName:
     case PropertyKind::kOrganization:
+    case PropertyKind::kNickname:
       return take_name;
     case PropertyKind::kTelephone:
       return take_telephone;

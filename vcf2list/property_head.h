@@ -23,6 +23,7 @@ struct PropertyHead {
   PropertyKind kind;
   bool quoted_printable;
   Charset charset;
+  bool base64;
   std::size_t value_start;  // just after the colon; 0 for no property
 };
 
@@ -33,19 +34,22 @@ inline bool is_property(const PropertyHead& head) { return head.value_start != 0
 
 // The head of a property whose value is read as it stands.
 constexpr PropertyHead head_as_written(PropertyKind kind, std::size_t value_start) {
-  return PropertyHead{kind, false, Charset::kAsWritten, value_start};
+  return PropertyHead{kind, false, Charset::kAsWritten, false, value_start};
 }
 
 // Whether a head's value is read as it stands: neither quoted-printable nor
-// in a charset of its own. Both bytes are 0 then, and are looked at at once.
+// base64 nor in a charset of its own. The three bytes are 0 then, and are
+// looked at at once.
 inline bool is_as_written(const PropertyHead& head) {
   static_assert(offsetof(PropertyHead, charset) == offsetof(PropertyHead, quoted_printable) + 1 &&
+                    offsetof(PropertyHead, base64) == offsetof(PropertyHead, charset) + 1 &&
                     sizeof(bool) == 1 && sizeof(Charset) == 1 && static_cast<int>(Charset::kAsWritten) == 0,
-                "the two bytes lie side by side, both 0 for a value as it stands");
-  std::uint16_t bytes = 0;
+                "the three bytes lie side by side, all 0 for a value as it stands");
+  constexpr std::size_t kWays = 3;
+  std::uint32_t bytes = 0;
   std::memcpy(&bytes,
               reinterpret_cast<const unsigned char*>(&head) + offsetof(PropertyHead, quoted_printable),
-              sizeof bytes);
+              kWays);
   return bytes == 0;
 }
 
@@ -70,11 +74,12 @@ PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at,
 PropertyHead read_long_head(const char* line, std::size_t size, Heads which);
 
 // Whether a parameter starting after one of the semicolons may change how
-// the value is read: it starts like ENCODING, CHARSET or QUOTED-PRINTABLE.
+// the value is read: it starts like ENCODING, CHARSET, QUOTED-PRINTABLE or
+// BASE64.
 inline bool may_tell_encoding(const char* line, LookBits semicolons) {
   for (; semicolons != 0; semicolons &= semicolons - 1) {
     const unsigned first = static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U;
-    if (first == 'e' || first == 'c' || first == 'q') {
+    if (first == 'e' || first == 'c' || first == 'q' || first == 'b') {
       return true;
     }
   }
@@ -93,11 +98,13 @@ inline void unquote(const char*& value, std::size_t& size) {
 constexpr auto kEncodingName = folded_name("ENCODING");
 constexpr auto kCharsetName = folded_name("CHARSET");
 constexpr auto kQuotedPrintable = folded_name("QUOTED-PRINTABLE");
+constexpr auto kBase64 = folded_name("BASE64");
+constexpr auto kBase64Letter = folded_name("B");
 
 // One parameter, whose first "=" outside quotes is at equals (size for
 // none): "NAME=VALUE", or a bare value as vCard 2.1 writes
-// "QUOTED-PRINTABLE" and "CELL". The one place that knows which parameters
-// change how the value is read.
+// "QUOTED-PRINTABLE", "BASE64" and "CELL". The one place that knows which
+// parameters change how the value is read; of two encodings the last holds.
 inline void note_parameter(const char* text, std::size_t size, std::size_t equals, PropertyHead& head) {
   const char* value = text + equals + 1;
   std::size_t value_size = size - equals - 1;
@@ -114,6 +121,11 @@ inline void note_parameter(const char* text, std::size_t size, std::size_t equal
   unquote(value, value_size);
   if (equals_folded(value, value_size, kQuotedPrintable)) {
     head.quoted_printable = true;
+    head.base64 = false;
+  } else if (equals_folded(value, value_size, kBase64) ||
+             (equals != size && equals_folded(value, value_size, kBase64Letter))) {
+    head.base64 = true;
+    head.quoted_printable = false;
   }
 }
 
@@ -133,9 +145,9 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits s
 }
 
 // The fewest bytes before the colon of a head that holds a parameter that
-// changes how its value is read: a name of one letter, then
-// ";QUOTED-PRINTABLE", or ";CHARSET=" and the shortest charset name known.
-constexpr std::size_t kBareEncodingSize = sizeof ";QUOTED-PRINTABLE" - 1;
+// changes how its value is read: a name of one letter, then ";BASE64", or
+// ";CHARSET=" and the shortest charset name known.
+constexpr std::size_t kBareEncodingSize = sizeof ";BASE64" - 1;
 constexpr std::size_t kCharsetSize = sizeof ";CHARSET=" - 1 + kShortestCharsetName;
 constexpr std::size_t kShortestTellingHead =
     1 + (kBareEncodingSize < kCharsetSize ? kBareEncodingSize : kCharsetSize);

@@ -12,6 +12,7 @@ enum class PropertyKind : unsigned char {
   kEnd,
   kTelephone,      // TEL
   kAgent,          // AGENT
+  kNickname,       // NICKNAME
   kOrganization,   // ORG
   kName,           // N
   kFormattedName,  // FN, the last: tables of each kind end with it

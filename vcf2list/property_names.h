@@ -19,10 +19,10 @@ inline constexpr NamedKind kKinds[] = {
     {"BEGIN", PropertyKind::kBegin},      {"END", PropertyKind::kEnd},
     {"FN", PropertyKind::kFormattedName}, {"N", PropertyKind::kName},
     {"ORG", PropertyKind::kOrganization}, {"TEL", PropertyKind::kTelephone},
-    {"AGENT", PropertyKind::kAgent},
+    {"AGENT", PropertyKind::kAgent},      {"NICKNAME", PropertyKind::kNickname},
 };
 
-constexpr std::size_t kLongestName = 5;
+constexpr std::size_t kLongestName = 8;
 constexpr int kLetters = 26;
 
 // Which entry of kKinds a name of a given size and first letter can only
@@ -109,6 +109,8 @@ constexpr PropertyKind kind_of_folded(std::uint64_t word, std::size_t size) {
       return word == first_bytes_on_top(name_word("BEGIN"), 5)   ? PropertyKind::kBegin
              : word == first_bytes_on_top(name_word("AGENT"), 5) ? PropertyKind::kAgent
                                                                  : PropertyKind::kOther;
+    case 8:
+      return word == name_word("NICKNAME") ? PropertyKind::kNickname : PropertyKind::kOther;
     default:
       return PropertyKind::kOther;
   }

@@ -93,13 +93,88 @@ std::size_t write_shown_name(const char* value, std::size_t size, char* out) {
   return written;
 }
 
+// The first item of a NICKNAME that has text, written; 0 for none.
+std::size_t write_nickname(const char* value, std::size_t size, char* out) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= size; ++i) {
+    if (i + 1 < size && value[i] == '\\') {
+      ++i;
+    } else if (i == size || value[i] == ',') {
+      const std::size_t written = write_text(value + start, i - start, out);
+      if (written > 0) {
+        return written;
+      }
+      start = i + 1;
+    }
+  }
+  return 0;
+}
+
+// The size of the invisible formatting character in UTF-8 at text (a
+// zero-width space or joiner, a direction mark or embedding, a word
+// joiner, an isolate, a byte order mark), 0 for none: a phone shows
+// nothing of it, and a number has no use for it.
+std::size_t invisible_size(const char* text, std::size_t left) {
+  if (left < 3) {
+    return 0;
+  }
+  const auto first = static_cast<unsigned char>(text[0]);
+  const auto second = static_cast<unsigned char>(text[1]);
+  const auto third = static_cast<unsigned char>(text[2]);
+  const bool invisible =
+      first == 0xEF   ? second == 0xBB && third == 0xBF
+      : first != 0xE2 ? false
+      : second == 0x80
+          ? (third >= 0x8B && third <= 0x8F) || (third >= 0xAA && third <= 0xAE)
+          : second == 0x81 && ((third >= 0xA0 && third <= 0xA4) || (third >= 0xA6 && third <= 0xA9));
+  return invisible ? 3 : 0;
+}
+
+// Drops the invisible characters from the text in place; returns its size.
+std::size_t drop_invisible(char* text, std::size_t size) {
+  std::size_t written = 0;
+  for (std::size_t read = 0; read < size;) {
+    const std::size_t skip = invisible_size(text + read, size - read);
+    if (skip != 0) {
+      read += skip;
+    } else {
+      text[written++] = text[read++];
+    }
+  }
+  return written;
+}
+
+// A tel: URI's number, at text, up to its parameters: an "ext" one written
+// after it as " ext. VALUE", the others dropped. Returns the size; the
+// text has room for one byte more than it holds.
+std::size_t write_uri_number(char* text, std::size_t size) {
+  const std::size_t number_end = first_of(text, size, ';');
+  const std::size_t number_size = trim(text, number_end);
+  constexpr auto kExtension = folded_name("EXT");
+  for (std::size_t at = number_end; at < size && number_size > 0;) {
+    const std::size_t start = at + 1;
+    at = start + first_of(text + start, size - start, ';');
+    const std::size_t equals = start + first_of(text + start, at - start, '=');
+    if (equals < at && equals_folded(text + start, equals - start, kExtension) && equals + 1 < at) {
+      constexpr char kWritten[] = " ext. ";
+      constexpr std::size_t kWrittenSize = sizeof kWritten - 1;
+      const std::size_t value_size = at - equals - 1;
+      std::memmove(text + number_size + kWrittenSize, text + equals + 1, value_size);
+      std::memcpy(text + number_size, kWritten, kWrittenSize);
+      return number_size + kWrittenSize + value_size;
+    }
+  }
+  return number_size;
+}
+
 std::size_t write_number(const char* value, std::size_t size, char* out) {
   std::size_t written = write_text(value, size, out);
+  written = trim(out, drop_invisible(out, written));
   constexpr char kUri[] = "TEL:";
   constexpr std::size_t kUriSize = sizeof kUri - 1;
   if (starts_upper(out, written, kUri)) {
     std::memmove(out, out + kUriSize, written - kUriSize);
-    written = trim(out, written - kUriSize);
+    written = write_uri_number(out, trim(out, written - kUriSize));
   }
   return written;
 }
@@ -120,7 +195,7 @@ bool has_text(PropertyKind kind, const char* value, std::size_t size) {
       if (kind == PropertyKind::kOrganization) {
         return false;
       }
-    } else if (!is_space(c)) {
+    } else if (!is_space(c) && !(c == ',' && kind == PropertyKind::kNickname)) {
       return true;
     }
   }
@@ -163,6 +238,9 @@ std::size_t property_text(PropertyKind kind, const char* value, std::size_t size
     }
     case PropertyKind::kTelephone:
       written = write_number(value, size, out);
+      break;
+    case PropertyKind::kNickname:
+      written = write_nickname(value, size, out);
       break;
     default:
       written = write_text(value, size, out);

@@ -13,12 +13,14 @@ namespace dialsheet {
 // Writes the text of the value into out (kTextRoom bytes), NUL-ended: for N
 // the name as a phone shows it (prefix, given, additional, family and
 // suffix names, empty ones skipped, single spaces between); for ORG its
-// first component; for TEL the number, without the "tel:" of a URI; for
+// first component; for NICKNAME its first item that has text; for TEL the
+// number without its invisible formatting characters, and of a "tel:" URI
+// without the "tel:" and with its extension written " ext. VALUE"; for
 // every other kind the whole value. Returns the text's size.
 std::size_t property_text(PropertyKind kind, const char* value, std::size_t size, char* out);
 
-// Whether the text of an FN, N or ORG value, decoded, holds anything but
-// spaces, found without writing it.
+// Whether the text of an FN, N, ORG or NICKNAME value, decoded, holds
+// anything but spaces, found without writing it.
 bool has_text(PropertyKind kind, const char* value, std::size_t size);
 
 // What the first byte of a value tells of its text, one bit for each way
@@ -58,8 +60,11 @@ bool name_has_unsure_text(const PropertyHead& head, const char* value, std::size
 // decoded in buffers.
 inline bool name_has_text(const PropertyHead& head, const char* value, std::size_t size,
                           ValueBuffers& buffers) {
+  // A base64 letter tells nothing of the text; an item of NICKNAME may be
+  // empty whatever comes first.
   const unsigned char way = head.quoted_printable ? kTellsQuoted : kTellsAsWritten;
-  if (size != 0 && (kFirstBytes.tells[static_cast<unsigned char>(value[0])] & way) != 0) {
+  if (size != 0 && !head.base64 && head.kind != PropertyKind::kNickname &&
+      (kFirstBytes.tells[static_cast<unsigned char>(value[0])] & way) != 0) {
     return true;
   }
   return name_has_unsure_text(head, value, size, buffers);

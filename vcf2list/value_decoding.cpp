@@ -49,12 +49,77 @@ DIALSHEET_NOINLINE std::size_t undo_quoted_printable(const char* in, std::size_t
   return written;
 }
 
+namespace {
+
+// The six bits a base64 digit stands for; -1 for any other byte.
+int base64_digit(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') {
+    return c - 'A';
+  }
+  if (c >= 'a' && c <= 'z') {
+    return c - 'a' + 26;
+  }
+  if (c >= '0' && c <= '9') {
+    return c - '0' + 52;
+  }
+  return c == '+' ? 62 : c == '/' ? 63 : -1;
+}
+
+constexpr int kBase64Bits = 6;
+constexpr int kMostPadding = 2;
+
+}  // namespace
+
+std::size_t undo_base64(const char* in, std::size_t size, char* out) {
+  std::size_t written = 0;
+  unsigned bits = 0;
+  int bit_count = 0;
+  int padding = 0;
+  bool after_cr = false;
+  for (std::size_t read = 0; read < size; ++read) {
+    const auto c = static_cast<unsigned char>(in[read]);
+    if (c == ' ' || c == '\t') {
+      continue;
+    }
+    if (c == '=') {
+      ++padding;
+      continue;
+    }
+    const int digit = base64_digit(c);
+    if (digit < 0 || padding > 0) {
+      return kNotBase64;
+    }
+    bits = (bits << kBase64Bits | static_cast<unsigned>(digit)) & 0xFFFFU;
+    bit_count += kBase64Bits;
+    if (bit_count < 8) {
+      continue;
+    }
+    bit_count -= 8;
+    const auto byte = static_cast<char>((bits >> bit_count) & 0xFFU);
+    // A line end, CR LF as one, is a space, as a value's text has no lines.
+    if (!(after_cr && byte == '\n')) {
+      out[written++] = byte == '\r' || byte == '\n' ? ' ' : byte;
+    }
+    after_cr = byte == '\r';
+  }
+  // Six bits left over are no byte; two or four are the padding's.
+  if (padding > kMostPadding || bit_count >= kBase64Bits) {
+    return kNotBase64;
+  }
+  return written;
+}
+
 Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,
                            ValueBuffers& buffers) {
   Value result{value, size < kValueRoom ? size : kValueRoom};
   if (head.quoted_printable) {
     result.size = undo_quoted_printable(result.data, result.size, buffers.unquoted);
     result.data = buffers.unquoted;
+  } else if (head.base64) {
+    const std::size_t decoded = undo_base64(result.data, result.size, buffers.unquoted);
+    if (decoded != kNotBase64) {
+      result = Value{buffers.unquoted, decoded};
+    }
   }
   if (head.charset != Charset::kAsWritten) {
     result.size = to_utf8(head.charset, result.data, result.size, buffers.utf8, sizeof buffers.utf8);

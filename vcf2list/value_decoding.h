@@ -1,6 +1,6 @@
 // A property's value as bytes of UTF-8 (or of Windows-1250 where a value
-// without a charset is written so): quoted-printable undone, a charset
-// other than UTF-8 turned into it.
+// without a charset is written so): quoted-printable or base64 undone, a
+// charset other than UTF-8 turned into it.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +28,7 @@ Value decode_written_value(const PropertyHead& head, const char* value, std::siz
 // Most values are UTF-8 as they stand, and are here without a call.
 inline Value decode_value(const PropertyHead& head, const char* value, std::size_t size,
                           ValueBuffers& buffers) {
-  if (!head.quoted_printable && head.charset == Charset::kAsWritten) {
+  if (is_as_written(head)) {
     return Value{value, size < kValueRoom ? size : kValueRoom};
   }
   return decode_written_value(head, value, size, buffers);
@@ -40,6 +40,16 @@ inline Value decode_value(const PropertyHead& head, const char* value, std::size
 // size of out, which needs room for size bytes. Quoted-printable is the only
 // way a line end gets into a value, so no later step looks for one.
 std::size_t undo_quoted_printable(const char* in, std::size_t size, char* out);
+
+// What undo_base64 gives for a value that is not base64.
+constexpr std::size_t kNotBase64 = static_cast<std::size_t>(-1);
+
+// Decodes base64: "A"-"Z", "a"-"z", "0"-"9", "+" and "/", then at most two
+// "=" (or none); spaces and tabs anywhere are passed over. A decoded line
+// end (CR LF, CR or LF) becomes a space, as in quoted-printable. Returns the
+// size of out, which needs room for size bytes, or kNotBase64 when the value
+// holds anything else or stops short of a whole byte; out is then garbage.
+std::size_t undo_base64(const char* in, std::size_t size, char* out);
 
 struct HexDigits {
   signed char value[256];  // a hex digit's value, -1 for any other byte
