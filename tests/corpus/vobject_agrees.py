@@ -8,8 +8,10 @@ VCF2LIST may be a Windows program (NAME.exe), which then runs under wine.
 vobject gives the cards, their properties, parameters and values (unfolded,
 quoted-printable decoded); this test applies what the importer does beyond
 that: the charsets, the escapes, trimming, the name from FN, else N, else
-ORG, the tel: prefix, the conversion to Windows-1250 with &#N; references
-and the 250-character limit. Quoted-printable that vobject cannot decode is
+ORG, else NICKNAME, the tel: prefix and its ext parameter, the invisible
+formatting characters dropped from numbers, each number once per card, the
+conversion to Windows-1250 with &#N; references and the 250-character
+limit. Quoted-printable that vobject cannot decode is
 kept as bytes for the charset rule, and a file that ends inside a card ends
 that card. Each of vobject's entries is then paired with one of vcf2list's
 of the same number.
@@ -118,7 +120,20 @@ def card_name(props):
         first = clean(text_of(line), split=True)[0]
         if first:
             return first
+    for line in props.get("NICKNAME", []):
+        for item in nickname_items(text_of(line)):
+            if item:
+                return item
     return ""
+
+
+def nickname_items(value):
+    """NICKNAME's items, split at every ',' that no backslash escapes,
+    unescaped and trimmed; bytes stay bytes."""
+    is_bytes = isinstance(value, bytes)
+    text = value.decode("cp1250", "surrogateescape") if is_bytes else value
+    items = [clean(item) for item in re.split(r"(?<!\\),", text)]
+    return [i.encode("cp1250", "surrogateescape") for i in items] if is_bytes else items
 
 
 def convert(text):
@@ -138,13 +153,44 @@ def convert(text):
     return b"".join(out[:NAME_LIMIT])
 
 
+INVISIBLE = re.compile("[\u200b-\u200f\u202a-\u202e\u2060-\u2064\u2066-\u2069\ufeff]")
+
+
+def tel_uri(value):
+    """A tel: URI's number, its ext parameter written " ext. VALUE", the
+    other parameters dropped."""
+    number, *parameters = value[4:].strip(" ").split(";")
+    number = number.rstrip(" ")
+    for parameter in parameters:
+        name, equals, ext = parameter.partition("=")
+        if number and equals and ext and name.lower() == "ext":
+            return number + " ext. " + ext
+    return number
+
+
 def number(line):
     value = clean(text_of(line))
     if isinstance(value, str):
+        value = INVISIBLE.sub("", value).strip(" ")
         if value.lower().startswith("tel:"):
-            value = value[4:].strip(" ")
+            value = tel_uri(value)
         value = value.encode("cp1250", "xmlcharrefreplace")
     return value[:NAME_LIMIT]
+
+
+SEPARATORS = re.compile(rb"[ \t\-./()]")
+
+
+def first_of_each_number(entries):
+    """A card lists a number once: the first of those that are the same
+    with spaces, tabs, -, ., /, ( and ) set aside."""
+    seen, kept = set(), []
+    for entry in entries:
+        key = SEPARATORS.sub(b"", entry[1])
+        if key not in seen:
+            seen.add(key)
+            kept.append(entry)
+    return kept
 
 
 def expected_entries(card):
@@ -159,11 +205,12 @@ def expected_entries(card):
             props[child.name].append(child)
     entries = [e for c in inner for e in expected_entries(c)]
     name = convert(card_name(props))
+    own = []
     for line in sorted(props.get("TEL", []), key=lambda l: l.lineNumber or 0):
         tel = number(line)
         if tel:
-            entries.append((name, tel, card))
-    return entries
+            own.append((name, tel, card))
+    return entries + first_of_each_number(own)
 
 
 # Each value is taken as vobject has it right after reading the line, with
