@@ -150,6 +150,131 @@ TEST(Cards, NamesNumbersAndTheirCards) {
   }
 }
 
+constexpr PropertyKind kNickname = PropertyKind::kNickname;
+
+TEST(Cards, EachNumberOnce) {
+  struct Case {
+    std::string got;
+    std::string want;
+    const char* note;
+  };
+  const Case cases[] = {
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Eva"},
+                   {kTel, "+420 777 123 456"},
+                   {kTel, "+420-777-123-456"},
+                   {kTel, "+420777123456"},
+                   {kTel, "(+420) 777.123/456"},
+                   {kTel, "+420\t777 123 456"},
+                   {kTel, "777 123 456"},
+                   {kTel, "+420 777 123 457"},
+                   {kTel, "+420 777 123 456"},
+                   {kEnd, "VCARD"}}),
+       "Eva=+420 777 123 456\nEva=777 123 456\nEva=+420 777 123 457\n(3, 0)",
+       "one number spelled with spaces, tabs, dashes, dots, slashes and brackets is one entry, the first"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "A"},
+                   {kTel, "123"},
+                   {kEnd, "VCARD"},
+                   {kBegin, "VCARD"},
+                   {kFn, "B"},
+                   {kTel, "1-2-3"},
+                   {kEnd, "VCARD"}}),
+       "A=123\nB=1-2-3\n(2, 0)", "the same number on two cards stays on both"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Boss"},
+                   {kTel, "12345678"},
+                   {kAgent, ""},
+                   {kBegin, "VCARD"},
+                   {kFn, "Assistant"},
+                   {kTel, "12345678"},
+                   {kTel, "1234 5678"},
+                   {kEnd, "VCARD"},
+                   {kTel, "1234-5678"},
+                   {kEnd, "VCARD"}}),
+       "Assistant=12345678\nBoss=12345678\n(2, 0)", "an agent's card holds its numbers apart"},
+      {entries_of({{kTel, "9"}, {kTel, "9"}}), "=9\n=9\n(2, 2)", "numbers outside any card are all written"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Eva"},
+                   {kTel, "\xE2\x80\xAD+420 777 123 456\xE2\x80\xAC"},
+                   {kTel, "+420 777 123 456"},
+                   {kTel, "tel:+1-555-0100;ext=1"},
+                   {kTel, "tel:+1 555 0100;EXT=1;phone-context=x"},
+                   {kTel, "tel:+1-555-0100;ext=2"},
+                   {kTel, "tel:+1-555-0100"},
+                   {kEnd, "VCARD"}}),
+       "Eva=+420 777 123 456\nEva=+1-555-0100 ext. 1\nEva=+1-555-0100 ext. 2\nEva=+1-555-0100\n(4, 0)",
+       "numbers compare as written: invisible characters dropped, the extension a part of it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+TEST(Cards, NicknameLastAndInlineAgents) {
+  struct Case {
+    std::string got;
+    std::string want;
+    const char* note;
+  };
+  const Case cases[] = {
+      {entries_of({{kBegin, "VCARD"}, {kNickname, "Jim"}, {kTel, "1"}, {kEnd, "VCARD"}}), "Jim=1\n(1, 0)",
+       "a card with only a NICKNAME goes by it"},
+      {entries_of({{kBegin, "VCARD"}, {kNickname, "Jim"}, {kOrg, "Firm"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Firm=1\n(1, 0)", "ORG before NICKNAME"},
+      {entries_of({{kBegin, "VCARD"}, {kN, "Novak;Jan"}, {kNickname, "Jim"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Jan Novak=1\n(1, 0)", "N before NICKNAME, whichever comes first"},
+      {entries_of({{kBegin, "VCARD"}, {kFn, " "}, {kNickname, "Jim"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Jim=1\n(1, 0)", "an FN without text gives way to NICKNAME"},
+      {entries_of({{kBegin, "VCARD"}, {kNickname, " , ,Jimmy\\, Jr. ,Jim"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Jimmy, Jr.=1\n(1, 0)", "the first item with text; \\, is a comma inside an item"},
+      {entries_of(
+           {{kBegin, "VCARD"}, {kNickname, " , "}, {kNickname, "Bob,Rob"}, {kTel, "1"}, {kEnd, "VCARD"}}),
+       "Bob=1\n(1, 0)", "the first NICKNAME that has an item with text"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Boss"},
+                   {kTel, "1"},
+                   {kAgent, "BEGIN:VCARD"},
+                   {kFn, "Assistant"},
+                   {kTel, "2"},
+                   {kEnd, "VCARD"},
+                   {kTel, "3"},
+                   {kEnd, "VCARD"}}),
+       "Assistant=2\nBoss=1\nBoss=3\n(3, 0)", "an agent's card starting on the AGENT line"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Boss"},
+                   {kAgent, " begin:vcard\t"},
+                   {kTel, "2"},
+                   {kEnd, "VCARD"},
+                   {kTel, "3"},
+                   {kEnd, "VCARD"}}),
+       "=2\nBoss=3\n(2, 1)", "in any case, spaces at its ends ignored"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Boss"},
+                   {kAgent, "BEGIN:VCARD\\nFN:A\\nTEL:2\\nEND:VCARD"},
+                   {kTel, "3"},
+                   {kEnd, "VCARD"}}),
+       "Boss=3\n(1, 0)", "a whole card in the value stays a value"},
+      {entries_of({{kBegin, "VCARD"},
+                   {kFn, "Boss"},
+                   {kAgent, "BEGIN:VCARD"},
+                   {kFn, "A"},
+                   {kTel, "2"},
+                   {kAgent, "BEGIN:VCARD"},
+                   {kFn, "C"},
+                   {kTel, "3"},
+                   {kEnd, "VCARD"},
+                   {kTel, "4"},
+                   {kEnd, "VCARD"}}),
+       "A=2\nC=3\nBoss=4\n(3, 0)", "an inline agent inside an agent's card ends that card"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
 // A card with more numbers than it holds writes those it holds under the
 // name known by then, and goes on with the rest.
 TEST(Cards, MoreNumbersThanACardHolds) {

@@ -333,6 +333,71 @@ TEST(ImportContacts, Numbers) {
   check(cases);
 }
 
+TEST(ImportContacts, Base64Values) {
+  const Case cases[] = {
+      {card("FN;ENCODING=b:SmFuIE5vdsOhaw==\r\nTEL:1\r\n"), "Jan Nov\xE1k=1\n", "vCard 3.0's ENCODING=b"},
+      {card("FN;Encoding=Base64:SmFuIE5vdsOhaw\r\nTEL:1\r\n"), "Jan Nov\xE1k=1\n",
+       "ENCODING=BASE64 in any case, its padding missing"},
+      {card("FN;CHARSET=WINDOWS-1250;BASE64:RHZv+OFr\r\nTEL:1\r\n"), "Dvo\xF8\xE1k=1\n",
+       "2.1's bare BASE64, decoded before the charset"},
+      {card("FN;ENCODING=B:SmFu IE5v\tdsOh\r\n aw==\r\nTEL:1\r\n"), "Jan Nov\xE1k=1\n",
+       "spaces, tabs and folds inside it"},
+      {card("N;ENCODING=B:Tm92w6FrO0phbg==\r\nTEL:1\r\n"), "Jan Nov\xE1k=1\n", "N"},
+      {card("ORG;ENCODING=B:RmlybWEgcy5yLm8uO09iY2hvZA==\r\nTEL:1\r\n"), "Firma s.r.o.=1\n", "ORG"},
+      {card("NICKNAME;ENCODING=B:SmltbXksSmlt\r\nTEL:1\r\n"), "Jimmy=1\n", "NICKNAME"},
+      {card("FN:Eva\r\nTEL;ENCODING=B;TYPE=CELL:KzQyMCA3NzcgMTIzIDQ1Ng==\r\n"), "Eva=+420 777 123 456\n",
+       "TEL"},
+      {card("FN;ENCODING=B:SmFuDQpFdmE=\r\nTEL:1\r\n"), "Jan Eva=1\n", "a decoded line end is a space"},
+      {card("FN;ENCODING=B:ICA=\r\nORG:Firm\r\nTEL:1\r\n"), "Firm=1\n", "decoded spaces are no name"},
+      {card("FN;ENCODING=B:SmFu*\r\nTEL:1\r\n"), "SmFu*=1\n", "a byte that is no base64: as written"},
+      {card("FN;ENCODING=B:SmFuS\r\nTEL:1\r\n"), "SmFuS=1\n", "a lone last digit: as written"},
+      {card("FN;ENCODING=B:SmE===\r\nTEL:1\r\n"), "SmE&#61;&#61;&#61;=1\n", "three = of padding: as written"},
+      {card("FN;ENCODING=B:Sm=Fu\r\nTEL:1\r\n"), "Sm&#61;Fu=1\n", "an = before its end: as written"},
+      {card("FN;B:SmFu\r\nTEL:1\r\n"), "SmFu=1\n", "a bare B tells nothing"},
+      {card("FN;ENCODING=8BIT:SmFu\r\nTEL:1\r\n"), "SmFu=1\n", "another encoding"},
+  };
+  check(cases);
+}
+
+TEST(ImportContacts, CleanNumbers) {
+  // Each invisible formatting character as UTF-8, before, inside and after
+  // a number; the characters just outside the ranges stay.
+  const struct {
+    char32_t first;
+    char32_t last;
+  } invisible[] = {{0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}};
+  const auto utf8 = [](char32_t c) {
+    return std::string{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (c & 0x3F))};
+  };
+  for (const auto& range : invisible) {
+    for (char32_t c = range.first; c <= range.last; ++c) {
+      SCOPED_TRACE(static_cast<unsigned>(c));
+      const std::string mark = utf8(c);
+      EXPECT_EQ(
+          imported(card("FN:A" + mark + "\r\nTEL:" + mark + "+420 777" + mark + " 123 456" + mark + "\r\n")),
+          "A&#" + std::to_string(c) + ";=+420 777 123 456\n");
+    }
+    for (const char32_t kept : {range.first - 1, range.last + 1}) {
+      if (kept != 0x2065 && kept != 0x2066) {
+        SCOPED_TRACE(static_cast<unsigned>(kept));
+        EXPECT_EQ(imported(card("TEL:1" + utf8(kept) + "2\r\n")), "=1&#" + std::to_string(kept) + ";2\n");
+      }
+    }
+  }
+  const Case cases[] = {
+      {card("TEL;VALUE=uri:tel:+420-222-333-444;ext=12\r\n"), "=+420-222-333-444 ext. 12\n", "an extension"},
+      {card("TEL;VALUE=uri:TEL:+1-555-0100;phone-context=example.com;EXT=7;isub=9\r\n"),
+       "=+1-555-0100 ext. 7\n", "EXT in any case among other parameters, which go"},
+      {card("TEL;VALUE=uri:tel:5550100;isub=1234\r\n"), "=5550100\n", "other parameters go"},
+      {card("TEL;VALUE=uri:tel:+1-555-0100;ext=\r\n"), "=+1-555-0100\n", "an empty extension goes"},
+      {card("TEL;VALUE=uri:tel:;ext=5\r\n"), "", "no number, only an extension: no entry"},
+      {card("TEL:+420 222\\;ext=12\r\n"), "=+420 222;ext=12\n", "no URI: the value as written"},
+      {card("TEL:\xE2\x80\x8B\r\n"), "", "a number of invisible characters alone is none"},
+  };
+  check(cases);
+}
+
 TEST(ImportContacts, OutsideCardsAndAgents) {
   const Case cases[] = {
       {"TEL:1\nFN:A\n" + card("FN:B\r\nTEL:2\r\n") + "TEL:3\nEND:VCARD\nTEL:4", "=1\nB=2\n=3\n=4\n",
@@ -467,6 +532,10 @@ TEST(ImportContacts, Utf16) {
       {utf16(text, false, false), "Ji\xF8\xED &#128512;=1\n", "little-endian without a mark"},
       {utf16(text, true, false), "Ji\xF8\xED &#128512;=1\n", "big-endian without a mark"},
       {utf16(u"\r\nTEL:1\r\n", false, false), "=1\n", "without a mark, from a blank first line"},
+      {utf16(u"begin:vcard\r\nfn:Eva\r\ntel:1\r\nend:vcard\r\n", false, false), "Eva=1\n",
+       "little-endian without a mark, in small letters"},
+      {utf16(u"begin:vcard\r\nfn:Eva\r\ntel:1\r\nend:vcard\r\n", true, false), "Eva=1\n",
+       "big-endian without a mark, in small letters"},
       {utf16(u"TEL:1\xD800"
              u"2\xDC00",
              false),
