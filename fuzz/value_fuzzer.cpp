@@ -1,5 +1,6 @@
 // Quoted-printable undone on any bytes: the same as the plain loop that
 // goes one byte at a time, and never past the room promised for the output.
+// Base64 undone on the same bytes, within the same room.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t written = undo_quoted_printable(value.data(), size, out.get());
   fuzz::require(written <= size, "the output is never longer than the input");
   fuzz::require(std::string(out.get(), written) == reference_unquoted(value), "the same as the plain loop");
+  const std::size_t decoded = undo_base64(value.data(), size, out.get());
+  fuzz::require(decoded == kNotBase64 || decoded <= size * 3 / 4, "base64 makes three bytes of four at most");
   return 0;
 }
