@@ -31,7 +31,7 @@ std::string entries_of(std::initializer_list<Property> properties) {
   start_cards(cards);
   for (const Property& p : properties) {
     PropertyHead head = head_as_written(p.kind, 1);
-    head.quoted_printable = p.quoted_printable;
+    head.encoding = p.quoted_printable ? Encoding::kQuotedPrintable : Encoding::kAsWritten;
     const std::size_t size = std::strlen(p.value);
     switch (p.kind) {
       case PropertyKind::kBegin:

@@ -17,10 +17,10 @@ std::string described(const PropertyHead& head) {
                                         "NICKNAME", "ORG",   "N",   "FN"};
   std::string text =
       std::string(kKindNames[static_cast<int>(head.kind)]) + " at " + std::to_string(head.value_start);
-  if (head.quoted_printable) {
+  if (head.encoding == Encoding::kQuotedPrintable) {
     text += " qp";
   }
-  if (head.base64) {
+  if (head.encoding == Encoding::kBase64) {
     text += " base64";
   }
   if (head.charset != Charset::kAsWritten) {

@@ -29,11 +29,10 @@ Card& open_card(Cards& cards) { return cards.open == 1 ? cards.levels[0] : cards
 // text, with nothing to unescape or trim, and are taken where they lie.
 const char* name_text(Cards& cards, const Card& card, std::size_t& text_size) {
   Value value{card.value, card.value_size};
-  if (card.quoted_printable || card.charset != Charset::kAsWritten || card.base64) {
+  if (card.encoding != Encoding::kAsWritten || card.charset != Charset::kAsWritten) {
     PropertyHead head{};
-    head.quoted_printable = card.quoted_printable;
+    head.encoding = card.encoding;
     head.charset = card.charset;
-    head.base64 = card.base64;
     value = decode_value(head, card.value, card.value_size, cards.name_value);
   }
   if (card.name_kind == PropertyKind::kFormattedName && is_own_text(value.data, value.size)) {
@@ -88,6 +87,7 @@ void write_held(Cards& cards, EntrySink& sink, Card& card) {
   count_entries(sink, count, name_size);
   card.held = 0;
   card.held_count = 0;
+  card.endings = 0;
 }
 
 void open_new_card(Cards& cards) {
@@ -144,26 +144,31 @@ bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 
 // registers.
 DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
 
+// The signs that only group a number's digits, all below "0", as bits.
+constexpr std::uint64_t kNumberSeparators =
+    std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t' | std::uint64_t{1} << '-' | std::uint64_t{1} << '.' |
+    std::uint64_t{1} << '/' | std::uint64_t{1} << '(' | std::uint64_t{1} << ')';
+
 bool is_number_separator(char c) {
-  return c == ' ' || c == '\t' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 64 && (kNumberSeparators >> byte & 1U) != 0;
 }
 
 // Whether two numbers are one as a phone dials them: the spaces and the
-// signs that only group the digits set aside.
+// signs that only group the digits set aside. Compared from their ends,
+// where two numbers nearly always differ first.
 bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b_size) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  for (;; ++i, ++j) {
-    while (i < a_size && is_number_separator(a[i])) {
-      ++i;
+  for (;; --a_size, --b_size) {
+    while (a_size > 0 && is_number_separator(a[a_size - 1])) {
+      --a_size;
     }
-    while (j < b_size && is_number_separator(b[j])) {
-      ++j;
+    while (b_size > 0 && is_number_separator(b[b_size - 1])) {
+      --b_size;
     }
-    if (i == a_size || j == b_size) {
-      return i == a_size && j == b_size;
+    if (a_size == 0 || b_size == 0) {
+      return a_size == b_size;
     }
-    if (a[i] != b[j]) {
+    if (a[a_size - 1] != b[b_size - 1]) {
       return false;
     }
   }
@@ -171,7 +176,7 @@ bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b
 
 // Whether the card holds the number already, as a contact merged from two
 // accounts repeats it.
-DIALSHEET_RARE bool holds_number(const Card& card, const char* number, std::size_t size) {
+DIALSHEET_NOINLINE bool holds_number(const Card& card, const char* number, std::size_t size) {
   const char* held = card.numbers;
   for (std::size_t i = 0; i < card.held_count; ++i) {
     const std::size_t held_bytes = held_size(card, i, held);
@@ -183,13 +188,30 @@ DIALSHEET_RARE bool holds_number(const Card& card, const char* number, std::size
   return false;
 }
 
+// The bit of Card::endings for the number: that of its last byte that is no
+// separator (of none, the bit of 0).
+std::uint64_t ending_bit(const char* number, std::size_t size) {
+  while (size > 0 && is_number_separator(number[size - 1])) {
+    --size;
+  }
+  constexpr unsigned kBits = 63;
+  return std::uint64_t{1} << (size > 0 ? static_cast<unsigned char>(number[size - 1]) & kBits : 0U);
+}
+
+// Whether the card may hold the number already: nearly never a search.
+bool may_hold(const Card& card, const char* number, std::size_t size, std::uint64_t ending) {
+  return (card.endings & ending) != 0 && holds_number(card, number, size);
+}
+
 // Holds a number that has room, unless the card holds it already.
-void hold_number(Card& card, const char* number, std::size_t size) {
+DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::size_t size) {
   const std::size_t held = card.held;
   const std::size_t count = card.held_count;
-  if (count != 0 && holds_number(card, number, size)) {
+  const std::uint64_t ending = ending_bit(number, size);
+  if (may_hold(card, number, size, ending)) {
     return;
   }
+  card.endings |= ending;
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
@@ -228,7 +250,8 @@ DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHea
   }
   if (cards.open > 0) {
     Card& card = open_card(cards);
-    if (!has_room(card, number.size) && !holds_number(card, number.data, number.size)) {
+    if (!has_room(card, number.size) &&
+        !may_hold(card, number.data, number.size, ending_bit(number.data, number.size))) {
       write_held(cards, sink, card);
     }
     hold_number(card, number.data, number.size);
@@ -241,9 +264,8 @@ DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHea
 // comes last, so that a long one is the call this one ends with.
 void keep_name(Card& card, PropertyHead head, const char* value, std::size_t size) {
   card.name_kind = head.kind;
-  card.quoted_printable = head.quoted_printable;
+  card.encoding = head.encoding;
   card.charset = head.charset;
-  card.base64 = head.base64;
   card.value_size = size;
   card.converted = false;
   copy_value(card.value, value, size);
@@ -288,6 +310,7 @@ void start_cards(Cards& cards) {
   for (Card& card : cards.levels) {
     card.held = 0;
     card.held_count = 0;
+    card.endings = 0;
     std::memset(card.sizes, 0, sizeof card.sizes);
   }
 }

@@ -33,9 +33,8 @@ struct Card {
   // text and converted only when the card's numbers are written, as a card
   // often gives N before FN.
   PropertyKind name_kind = PropertyKind::kOther;
-  bool quoted_printable = false;
+  Encoding encoding = Encoding::kAsWritten;
   Charset charset = Charset::kAsWritten;
-  bool base64 = false;
   char value[kValueRoom];
   std::size_t value_size = 0;
   bool converted = false;  // name holds the value converted
@@ -44,6 +43,9 @@ struct Card {
   // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
+  // A bit for the last digit of each number held, by its low six bits: a
+  // number whose bit is not set is not held yet, found without a search.
+  std::uint64_t endings = 0;
   std::uint16_t sizes[kKnownSizes];
   char numbers[kHeldNumbers];
 };

@@ -117,10 +117,10 @@ struct Joining {
 
 void note_head(Joining& joining, const PropertyHead& head) {
   joining.head_read = true;
-  joining.soft_breaks = head.quoted_printable;
+  joining.soft_breaks = is_quoted_printable(head);
   if (head.kind == PropertyKind::kOther) {
     joining.holding = false;
-    joining.passing = !head.quoted_printable;
+    joining.passing = !is_quoted_printable(head);
     joining.last_held = false;
     joining.size = head.value_start;
   }

@@ -19,11 +19,17 @@ namespace dialsheet {
 // value as it stands, which read_parameters then notes its parameters in.
 // Small enough to go in two registers, as it goes from the loop over the
 // lines to the functions that take the properties.
+// How a value's bytes are encoded, of the ways the importer undoes.
+enum class Encoding : unsigned char {
+  kAsWritten,
+  kQuotedPrintable,
+  kBase64,
+};
+
 struct PropertyHead {
   PropertyKind kind;
-  bool quoted_printable;
+  Encoding encoding;
   Charset charset;
-  bool base64;
   std::size_t value_start;  // just after the colon; 0 for no property
 };
 
@@ -34,22 +40,23 @@ inline bool is_property(const PropertyHead& head) { return head.value_start != 0
 
 // The head of a property whose value is read as it stands.
 constexpr PropertyHead head_as_written(PropertyKind kind, std::size_t value_start) {
-  return PropertyHead{kind, false, Charset::kAsWritten, false, value_start};
+  return PropertyHead{kind, Encoding::kAsWritten, Charset::kAsWritten, value_start};
 }
 
-// Whether a head's value is read as it stands: neither quoted-printable nor
-// base64 nor in a charset of its own. The three bytes are 0 then, and are
-// looked at at once.
+inline bool is_quoted_printable(const PropertyHead& head) {
+  return head.encoding == Encoding::kQuotedPrintable;
+}
+
+// Whether a head's value is read as it stands: neither encoded nor in a
+// charset of its own. Both bytes are 0 then, and are looked at at once.
 inline bool is_as_written(const PropertyHead& head) {
-  static_assert(offsetof(PropertyHead, charset) == offsetof(PropertyHead, quoted_printable) + 1 &&
-                    offsetof(PropertyHead, base64) == offsetof(PropertyHead, charset) + 1 &&
-                    sizeof(bool) == 1 && sizeof(Charset) == 1 && static_cast<int>(Charset::kAsWritten) == 0,
-                "the three bytes lie side by side, all 0 for a value as it stands");
-  constexpr std::size_t kWays = 3;
-  std::uint32_t bytes = 0;
-  std::memcpy(&bytes,
-              reinterpret_cast<const unsigned char*>(&head) + offsetof(PropertyHead, quoted_printable),
-              kWays);
+  static_assert(offsetof(PropertyHead, charset) == offsetof(PropertyHead, encoding) + 1 &&
+                    sizeof(Encoding) == 1 && sizeof(Charset) == 1 &&
+                    static_cast<int>(Encoding::kAsWritten) == 0 && static_cast<int>(Charset::kAsWritten) == 0,
+                "the two bytes lie side by side, both 0 for a value as it stands");
+  std::uint16_t bytes = 0;
+  std::memcpy(&bytes, reinterpret_cast<const unsigned char*>(&head) + offsetof(PropertyHead, encoding),
+              sizeof bytes);
   return bytes == 0;
 }
 
@@ -120,12 +127,10 @@ inline void note_parameter(const char* text, std::size_t size, std::size_t equal
   }
   unquote(value, value_size);
   if (equals_folded(value, value_size, kQuotedPrintable)) {
-    head.quoted_printable = true;
-    head.base64 = false;
+    head.encoding = Encoding::kQuotedPrintable;
   } else if (equals_folded(value, value_size, kBase64) ||
              (equals != size && equals_folded(value, value_size, kBase64Letter))) {
-    head.base64 = true;
-    head.quoted_printable = false;
+    head.encoding = Encoding::kBase64;
   }
 }
 
@@ -145,12 +150,11 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits s
 }
 
 // The fewest bytes before the colon of a head that holds a parameter that
-// changes how its value is read: a name of one letter, then ";BASE64", or
-// ";CHARSET=" and the shortest charset name known.
-constexpr std::size_t kBareEncodingSize = sizeof ";BASE64" - 1;
-constexpr std::size_t kCharsetSize = sizeof ";CHARSET=" - 1 + kShortestCharsetName;
-constexpr std::size_t kShortestTellingHead =
-    1 + (kBareEncodingSize < kCharsetSize ? kBareEncodingSize : kCharsetSize);
+// changes how its value is read: a name of one letter, then ";BASE64"
+// (";QUOTED-PRINTABLE", ";ENCODING=B" and ";CHARSET=" with the shortest
+// charset name known are longer).
+constexpr std::size_t kShortestTellingHead = 1 + sizeof ";BASE64" - 1;
+static_assert(kShortestTellingHead < kLook, "a look may hold a head that tells the encoding");
 
 // The head of a property whose parameters lie between the semicolons and
 // the colon, with no quote among them, "=" where equals marks. Nearly always
@@ -235,11 +239,8 @@ DIALSHEET_ALWAYS_INLINE PropertyHead read_marked_head(const char* line, std::siz
   // nearly always within the look, or within a few blocks more.
   const unsigned near_colon = colon_ending_look(look, size);
   if (near_colon != 0) {
-    // Where no parameter that tells the encoding fits before a colon in the
-    // look, as with the charsets known now, none is looked for.
-    if constexpr (kLook <= kShortestTellingHead) {
-      return head_as_written(kind, near_colon + 1);
-    }
+    // A parameter that tells the encoding fits before a colon in the look
+    // (base64's, bare or as ENCODING=B), so the parameters are looked at.
     const LookBits to_colon = (LookBits{1} << near_colon) - 1;
     return head_of_marks(line, kind, stops & to_colon, look.marks('=') & to_colon, near_colon);
   }

@@ -109,10 +109,9 @@ constexpr PropertyKind kind_of_folded(std::uint64_t word, std::size_t size) {
       return word == first_bytes_on_top(name_word("BEGIN"), 5)   ? PropertyKind::kBegin
              : word == first_bytes_on_top(name_word("AGENT"), 5) ? PropertyKind::kAgent
                                                                  : PropertyKind::kOther;
-    case 8:
-      return word == name_word("NICKNAME") ? PropertyKind::kNickname : PropertyKind::kOther;
     default:
-      return PropertyKind::kOther;
+      // Past the sizes above, so that they keep the short way they had.
+      return size == 8 && word == name_word("NICKNAME") ? PropertyKind::kNickname : PropertyKind::kOther;
   }
 }
 

@@ -208,7 +208,7 @@ bool has_text(PropertyKind kind, const char* value, std::size_t size) {
 // byte past ASCII another one, so any other value is decoded whole.
 DIALSHEET_NOINLINE bool name_has_unsure_text(const PropertyHead& head, const char* value, std::size_t size,
                                              ValueBuffers& buffers) {
-  if (size != 0 && head.quoted_printable && value[0] == '=') {
+  if (size != 0 && is_quoted_printable(head) && value[0] == '=') {
     const int pair = size < 3 ? -1 : hex_pair(value + 1);
     if (pair < 0 || (kFirstBytes.tells[pair] & kTellsUnquoted) != 0) {
       return true;

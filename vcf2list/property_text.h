@@ -62,8 +62,8 @@ inline bool name_has_text(const PropertyHead& head, const char* value, std::size
                           ValueBuffers& buffers) {
   // A base64 letter tells nothing of the text; an item of NICKNAME may be
   // empty whatever comes first.
-  const unsigned char way = head.quoted_printable ? kTellsQuoted : kTellsAsWritten;
-  if (size != 0 && !head.base64 && head.kind != PropertyKind::kNickname &&
+  const unsigned char way = is_quoted_printable(head) ? kTellsQuoted : kTellsAsWritten;
+  if (size != 0 && head.encoding != Encoding::kBase64 && head.kind != PropertyKind::kNickname &&
       (kFirstBytes.tells[static_cast<unsigned char>(value[0])] & way) != 0) {
     return true;
   }

@@ -112,10 +112,10 @@ std::size_t undo_base64(const char* in, std::size_t size, char* out) {
 Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,
                            ValueBuffers& buffers) {
   Value result{value, size < kValueRoom ? size : kValueRoom};
-  if (head.quoted_printable) {
+  if (head.encoding == Encoding::kQuotedPrintable) {
     result.size = undo_quoted_printable(result.data, result.size, buffers.unquoted);
     result.data = buffers.unquoted;
-  } else if (head.base64) {
+  } else if (head.encoding == Encoding::kBase64) {
     const std::size_t decoded = undo_base64(result.data, result.size, buffers.unquoted);
     if (decoded != kNotBase64) {
       result = Value{buffers.unquoted, decoded};
