@@ -291,11 +291,16 @@ TEST(Cards, MoreNumbersThanACardHolds) {
   const std::size_t fit = kHeldNumbers / (number(0).size() + 1);
   take_begin(cards, sink, head_as_written(kBegin, 1), "VCARD", 5);
   take_name(cards, sink, head_as_written(kN, 1), "Jan", 3);
-  // After the first fit, the first again: it is held once more, as those
-  // written are no longer held; and then again, the second time not.
+  // Among many numbers, one held already is not held again. After the
+  // first fit, the first again: it is held once more, as those written are
+  // no longer held; and then again, the second time not.
   for (std::size_t i = 0; i <= fit + 2; ++i) {
     const std::string tel = number(i <= fit ? i : 0);
     take_telephone(cards, sink, head_as_written(kTel, 1), tel.data(), tel.size());
+    if (i == 100 || i == 200) {
+      const std::string again = number(i - 97);
+      take_telephone(cards, sink, head_as_written(kTel, 1), again.data(), again.size());
+    }
   }
   take_name(cards, sink, head_as_written(kFn, 1), "Eva", 3);
   take_end(cards, sink, head_as_written(kEnd, 1), "VCARD", 5);

@@ -88,6 +88,7 @@ void write_held(Cards& cards, EntrySink& sink, Card& card) {
   card.held = 0;
   card.held_count = 0;
   card.endings = 0;
+  card.hashed = false;
 }
 
 void open_new_card(Cards& cards) {
@@ -174,9 +175,45 @@ bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b
   }
 }
 
+// The number's bit of Card::hashes, from its bytes that are no separator.
+std::size_t number_hash(const char* number, std::size_t size) {
+  std::uint32_t hash = 2166136261U;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (!is_number_separator(number[i])) {
+      hash = (hash ^ static_cast<unsigned char>(number[i])) * 16777619U;
+    }
+  }
+  return (hash >> 8) % kHashBits;
+}
+
+void note_hash(Card& card, const char* number, std::size_t size) {
+  const std::size_t bit = number_hash(number, size);
+  card.hashes[bit / 64] |= std::uint64_t{1} << bit % 64;
+}
+
+bool has_hash(const Card& card, const char* number, std::size_t size) {
+  const std::size_t bit = number_hash(number, size);
+  return (card.hashes[bit / 64] >> bit % 64 & 1U) != 0;
+}
+
 // Whether the card holds the number already, as a contact merged from two
 // accounts repeats it.
-DIALSHEET_NOINLINE bool holds_number(const Card& card, const char* number, std::size_t size) {
+DIALSHEET_NOINLINE bool holds_number(Card& card, const char* number, std::size_t size) {
+  if (card.held_count >= kManyNumbers) {
+    if (!card.hashed) {
+      std::memset(card.hashes, 0, sizeof card.hashes);
+      const char* held = card.numbers;
+      for (std::size_t i = 0; i < card.held_count; ++i) {
+        const std::size_t held_bytes = held_size(card, i, held);
+        note_hash(card, held, held_bytes);
+        held += held_bytes + 1;
+      }
+      card.hashed = true;
+    }
+    if (!has_hash(card, number, size)) {
+      return false;
+    }
+  }
   const char* held = card.numbers;
   for (std::size_t i = 0; i < card.held_count; ++i) {
     const std::size_t held_bytes = held_size(card, i, held);
@@ -199,7 +236,7 @@ std::uint64_t ending_bit(const char* number, std::size_t size) {
 }
 
 // Whether the card may hold the number already: nearly never a search.
-bool may_hold(const Card& card, const char* number, std::size_t size, std::uint64_t ending) {
+bool may_hold(Card& card, const char* number, std::size_t size, std::uint64_t ending) {
   return (card.endings & ending) != 0 && holds_number(card, number, size);
 }
 
@@ -212,6 +249,9 @@ DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::si
     return;
   }
   card.endings |= ending;
+  if (card.hashed) {
+    note_hash(card, number, size);
+  }
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
@@ -311,6 +351,7 @@ void start_cards(Cards& cards) {
     card.held = 0;
     card.held_count = 0;
     card.endings = 0;
+    card.hashed = false;
     std::memset(card.sizes, 0, sizeof card.sizes);
   }
 }
