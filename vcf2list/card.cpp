@@ -87,8 +87,6 @@ void write_held(Cards& cards, EntrySink& sink, Card& card) {
   count_entries(sink, count, name_size);
   card.held = 0;
   card.held_count = 0;
-  card.endings = 0;
-  card.hashed = false;
 }
 
 void open_new_card(Cards& cards) {
@@ -145,14 +143,14 @@ bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 
 // registers.
 DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
 
-// The signs that only group a number's digits, all below "0", as bits.
-constexpr std::uint64_t kNumberSeparators =
-    std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t' | std::uint64_t{1} << '-' | std::uint64_t{1} << '.' |
-    std::uint64_t{1} << '/' | std::uint64_t{1} << '(' | std::uint64_t{1} << ')';
+// The signs that only group a number's digits: a tab, and the space,
+// "(", ")", "-", "." and "/" as bits from the space's on.
+constexpr unsigned kSeparatorsFromSpace = 1U << 0 | 1U << ('(' - ' ') | 1U << (')' - ' ') |
+                                          1U << ('-' - ' ') | 1U << ('.' - ' ') | 1U << ('/' - ' ');
 
 bool is_number_separator(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 64 && (kNumberSeparators >> byte & 1U) != 0;
+  const unsigned from_space = static_cast<unsigned char>(c) - static_cast<unsigned>(' ');
+  return c == '\t' || (from_space < 16 && (kSeparatorsFromSpace >> from_space & 1U) != 0);
 }
 
 // Whether two numbers are one as a phone dials them: the spaces and the
@@ -175,45 +173,9 @@ bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b
   }
 }
 
-// The number's bit of Card::hashes, from its bytes that are no separator.
-std::size_t number_hash(const char* number, std::size_t size) {
-  std::uint32_t hash = 2166136261U;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (!is_number_separator(number[i])) {
-      hash = (hash ^ static_cast<unsigned char>(number[i])) * 16777619U;
-    }
-  }
-  return (hash >> 8) % kHashBits;
-}
-
-void note_hash(Card& card, const char* number, std::size_t size) {
-  const std::size_t bit = number_hash(number, size);
-  card.hashes[bit / 64] |= std::uint64_t{1} << bit % 64;
-}
-
-bool has_hash(const Card& card, const char* number, std::size_t size) {
-  const std::size_t bit = number_hash(number, size);
-  return (card.hashes[bit / 64] >> bit % 64 & 1U) != 0;
-}
-
 // Whether the card holds the number already, as a contact merged from two
 // accounts repeats it.
-DIALSHEET_NOINLINE bool holds_number(Card& card, const char* number, std::size_t size) {
-  if (card.held_count >= kManyNumbers) {
-    if (!card.hashed) {
-      std::memset(card.hashes, 0, sizeof card.hashes);
-      const char* held = card.numbers;
-      for (std::size_t i = 0; i < card.held_count; ++i) {
-        const std::size_t held_bytes = held_size(card, i, held);
-        note_hash(card, held, held_bytes);
-        held += held_bytes + 1;
-      }
-      card.hashed = true;
-    }
-    if (!has_hash(card, number, size)) {
-      return false;
-    }
-  }
+DIALSHEET_NOINLINE bool holds_number(const Card& card, const char* number, std::size_t size) {
   const char* held = card.numbers;
   for (std::size_t i = 0; i < card.held_count; ++i) {
     const std::size_t held_bytes = held_size(card, i, held);
@@ -225,33 +187,14 @@ DIALSHEET_NOINLINE bool holds_number(Card& card, const char* number, std::size_t
   return false;
 }
 
-// The bit of Card::endings for the number: that of its last byte that is no
-// separator (of none, the bit of 0).
-std::uint64_t ending_bit(const char* number, std::size_t size) {
-  while (size > 0 && is_number_separator(number[size - 1])) {
-    --size;
-  }
-  constexpr unsigned kBits = 63;
-  return std::uint64_t{1} << (size > 0 ? static_cast<unsigned char>(number[size - 1]) & kBits : 0U);
-}
-
-// Whether the card may hold the number already: nearly never a search.
-bool may_hold(Card& card, const char* number, std::size_t size, std::uint64_t ending) {
-  return (card.endings & ending) != 0 && holds_number(card, number, size);
-}
-
 // Holds a number that has room, unless the card holds it already.
 DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::size_t size) {
   const std::size_t held = card.held;
   const std::size_t count = card.held_count;
-  const std::uint64_t ending = ending_bit(number, size);
-  if (may_hold(card, number, size, ending)) {
+  if (count != 0 && holds_number(card, number, size)) {
     return;
   }
-  card.endings |= ending;
-  if (card.hashed) {
-    note_hash(card, number, size);
-  }
+
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
@@ -290,8 +233,7 @@ DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHea
   }
   if (cards.open > 0) {
     Card& card = open_card(cards);
-    if (!has_room(card, number.size) &&
-        !may_hold(card, number.data, number.size, ending_bit(number.data, number.size))) {
+    if (!has_room(card, number.size) && !holds_number(card, number.data, number.size)) {
       write_held(cards, sink, card);
     }
     hold_number(card, number.data, number.size);
@@ -350,8 +292,6 @@ void start_cards(Cards& cards) {
   for (Card& card : cards.levels) {
     card.held = 0;
     card.held_count = 0;
-    card.endings = 0;
-    card.hashed = false;
     std::memset(card.sizes, 0, sizeof card.sizes);
   }
 }
@@ -405,7 +345,8 @@ void take_agent(Cards& cards, EntrySink& sink, PropertyHead head, const char* va
     if (text_size == 0) {
       cards.agent_waits = true;
     } else if (equals_upper(cards.text, text_size, "BEGIN:VCARD")) {
-      begin_inner_card(cards, sink, true);
+      cards.agent_waits = true;
+      take_other_begin(cards, sink, head_as_written(PropertyKind::kBegin, 0), kVcard, sizeof kVcard - 1);
     }
   }
 }

@@ -22,14 +22,6 @@ static_assert(kNameSize <= UINT16_MAX, "two bytes hold the size of a number");
 // no search for their ends; few cards hold more.
 constexpr std::size_t kKnownSizes = 16;
 
-// A card holding this many numbers also finds a number among them by a
-// hash of its digits, so that a card of thousands is not searched whole
-// for each.
-constexpr std::size_t kManyNumbers = 64;
-// Bits for those hashes: twice as many as the most numbers a card holds,
-// each of a byte and its NUL at least.
-constexpr std::size_t kHashBits = kHeldNumbers;
-
 // A card, and the card of its agent inside it, as vCard 2.1 embeds one.
 constexpr int kCardLevels = 2;
 
@@ -51,12 +43,6 @@ struct Card {
   // Writing the numbers leaves none held, so a card opens with none.
   std::size_t held = 0;  // bytes of numbers
   std::size_t held_count = 0;
-  // A bit for the last digit of each number held, by its low six bits: a
-  // number whose bit is not set is not held yet, found without a search.
-  std::uint64_t endings = 0;
-  // Once it holds kManyNumbers: a bit for the hash of each number held.
-  bool hashed = false;
-  std::uint64_t hashes[kHashBits / 64];
   std::uint16_t sizes[kKnownSizes];
   char numbers[kHeldNumbers];
 };

@@ -105,8 +105,6 @@ inline void unquote(const char*& value, std::size_t& size) {
 constexpr auto kEncodingName = folded_name("ENCODING");
 constexpr auto kCharsetName = folded_name("CHARSET");
 constexpr auto kQuotedPrintable = folded_name("QUOTED-PRINTABLE");
-constexpr auto kBase64 = folded_name("BASE64");
-constexpr auto kBase64Letter = folded_name("B");
 
 // One parameter, whose first "=" outside quotes is at equals (size for
 // none): "NAME=VALUE", or a bare value as vCard 2.1 writes
@@ -128,8 +126,8 @@ inline void note_parameter(const char* text, std::size_t size, std::size_t equal
   unquote(value, value_size);
   if (equals_folded(value, value_size, kQuotedPrintable)) {
     head.encoding = Encoding::kQuotedPrintable;
-  } else if (equals_folded(value, value_size, kBase64) ||
-             (equals != size && equals_folded(value, value_size, kBase64Letter))) {
+  } else if (equals_upper(value, value_size, "BASE64") ||
+             (equals != size && equals_upper(value, value_size, "B"))) {
     head.encoding = Encoding::kBase64;
   }
 }

@@ -1,5 +1,6 @@
 #include "property_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "inlining.h"
@@ -41,7 +42,7 @@ std::size_t first_of(const char* text, std::size_t size, char c) {
 }
 
 // Drops the spaces and tabs around the text in place; returns its size.
-std::size_t trim(char* text, std::size_t size) {
+DIALSHEET_NOINLINE std::size_t trim(char* text, std::size_t size) {
   while (size > 0 && is_space(text[size - 1])) {
     --size;
   }
@@ -118,15 +119,11 @@ std::size_t invisible_size(const char* text, std::size_t left) {
   if (left < 3) {
     return 0;
   }
-  const auto first = static_cast<unsigned char>(text[0]);
-  const auto second = static_cast<unsigned char>(text[1]);
-  const auto third = static_cast<unsigned char>(text[2]);
-  const bool invisible =
-      first == 0xEF   ? second == 0xBB && third == 0xBF
-      : first != 0xE2 ? false
-      : second == 0x80
-          ? (third >= 0x8B && third <= 0x8F) || (third >= 0xAA && third <= 0xAE)
-          : second == 0x81 && ((third >= 0xA0 && third <= 0xA4) || (third >= 0xA6 && third <= 0xA9));
+  const std::uint32_t bytes = static_cast<unsigned char>(text[0]) << 16U |
+                              static_cast<unsigned char>(text[1]) << 8U | static_cast<unsigned char>(text[2]);
+  // U+200B-200F, U+202A-202E, U+2060-2064, U+2066-2069 and U+FEFF.
+  const bool invisible = bytes - 0xE2808BU < 5 || bytes - 0xE280AAU < 5 || bytes - 0xE281A0U < 5 ||
+                         bytes - 0xE281A6U < 4 || bytes == 0xEFBBBFU;
   return invisible ? 3 : 0;
 }
 
@@ -150,21 +147,22 @@ std::size_t drop_invisible(char* text, std::size_t size) {
 std::size_t write_uri_number(char* text, std::size_t size) {
   const std::size_t number_end = first_of(text, size, ';');
   const std::size_t number_size = trim(text, number_end);
-  constexpr auto kExtension = folded_name("EXT");
-  for (std::size_t at = number_end; at < size && number_size > 0;) {
-    const std::size_t start = at + 1;
-    at = start + first_of(text + start, size - start, ';');
-    const std::size_t equals = start + first_of(text + start, at - start, '=');
-    if (equals < at && equals_folded(text + start, equals - start, kExtension) && equals + 1 < at) {
-      constexpr char kWritten[] = " ext. ";
-      constexpr std::size_t kWrittenSize = sizeof kWritten - 1;
-      const std::size_t value_size = at - equals - 1;
-      std::memmove(text + number_size + kWrittenSize, text + equals + 1, value_size);
-      std::memcpy(text + number_size, kWritten, kWrittenSize);
-      return number_size + kWrittenSize + value_size;
-    }
+  constexpr char kName[] = ";EXT=";
+  constexpr std::size_t kNameSize = sizeof kName - 1;
+  std::size_t at = number_end;
+  while (at + kNameSize < size && !equals_upper(text + at, kNameSize, kName)) {
+    ++at;
   }
-  return number_size;
+  const char* const value = text + at + kNameSize;
+  const std::size_t value_size = at + kNameSize < size ? first_of(value, size - at - kNameSize, ';') : 0;
+  if (number_size == 0 || value_size == 0) {
+    return number_size;
+  }
+  constexpr char kWritten[] = " ext. ";
+  constexpr std::size_t kWrittenSize = sizeof kWritten - 1;
+  std::memmove(text + number_size + kWrittenSize, value, value_size);
+  std::memcpy(text + number_size, kWritten, kWrittenSize);
+  return number_size + kWrittenSize + value_size;
 }
 
 std::size_t write_number(const char* value, std::size_t size, char* out) {
@@ -174,7 +172,7 @@ std::size_t write_number(const char* value, std::size_t size, char* out) {
   constexpr std::size_t kUriSize = sizeof kUri - 1;
   if (starts_upper(out, written, kUri)) {
     std::memmove(out, out + kUriSize, written - kUriSize);
-    written = write_uri_number(out, trim(out, written - kUriSize));
+    written = write_uri_number(out, written - kUriSize);
   }
   return written;
 }
@@ -227,24 +225,17 @@ bool is_own_text(const char* value, std::size_t size) {
 
 std::size_t property_text(PropertyKind kind, const char* value, std::size_t size, char* out) {
   std::size_t written = 0;
-  switch (kind) {
-    case PropertyKind::kName:
-      written = write_shown_name(value, size, out);
-      break;
-    case PropertyKind::kOrganization: {
-      const Value first = component(value, size, 0);
-      written = write_text(first.data, first.size, out);
-      break;
-    }
-    case PropertyKind::kTelephone:
-      written = write_number(value, size, out);
-      break;
-    case PropertyKind::kNickname:
-      written = write_nickname(value, size, out);
-      break;
-    default:
-      written = write_text(value, size, out);
-      break;
+  if (kind == PropertyKind::kName) {
+    written = write_shown_name(value, size, out);
+  } else if (kind == PropertyKind::kOrganization) {
+    const Value first = component(value, size, 0);
+    written = write_text(first.data, first.size, out);
+  } else if (kind == PropertyKind::kTelephone) {
+    written = write_number(value, size, out);
+  } else if (kind == PropertyKind::kNickname) {
+    written = write_nickname(value, size, out);
+  } else {
+    written = write_text(value, size, out);
   }
   out[written] = '\0';
   return written;

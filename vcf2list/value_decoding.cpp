@@ -51,31 +51,29 @@ DIALSHEET_NOINLINE std::size_t undo_quoted_printable(const char* in, std::size_t
 
 namespace {
 
-// The six bits a base64 digit stands for; -1 for any other byte.
-int base64_digit(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') {
+// The six bits a base64 digit stands for; 64 for any other byte.
+unsigned base64_digit(unsigned char byte) {
+  const unsigned c = byte;
+  if (c - 'A' < 26U) {
     return c - 'A';
   }
-  if (c >= 'a' && c <= 'z') {
-    return c - 'a' + 26;
+  if (c - 'a' < 26U) {
+    return c - 'a' + 26U;
   }
-  if (c >= '0' && c <= '9') {
-    return c - '0' + 52;
+  if (c - '0' < 10U) {
+    return c - '0' + 52U;
   }
-  return c == '+' ? 62 : c == '/' ? 63 : -1;
+  return c == '+' ? 62U : c == '/' ? 63U : 64U;
 }
-
-constexpr int kBase64Bits = 6;
-constexpr int kMostPadding = 2;
 
 }  // namespace
 
-std::size_t undo_base64(const char* in, std::size_t size, char* out) {
+DIALSHEET_NOINLINE std::size_t undo_base64(const char* in, std::size_t size, char* out) {
   std::size_t written = 0;
   unsigned bits = 0;
-  int bit_count = 0;
-  int padding = 0;
-  bool after_cr = false;
+  unsigned bit_count = 0;
+  unsigned padding = 0;
+  char last = '\0';
   for (std::size_t read = 0; read < size; ++read) {
     const auto c = static_cast<unsigned char>(in[read]);
     if (c == ' ' || c == '\t') {
@@ -85,28 +83,24 @@ std::size_t undo_base64(const char* in, std::size_t size, char* out) {
       ++padding;
       continue;
     }
-    const int digit = base64_digit(c);
-    if (digit < 0 || padding > 0) {
+    const unsigned digit = base64_digit(c);
+    if (digit > 63 || padding > 0) {
       return kNotBase64;
     }
-    bits = (bits << kBase64Bits | static_cast<unsigned>(digit)) & 0xFFFFU;
-    bit_count += kBase64Bits;
-    if (bit_count < 8) {
-      continue;
+    bits = bits << 6U | digit;
+    bit_count += 6;
+    if (bit_count >= 8) {
+      bit_count -= 8;
+      const auto byte = static_cast<char>(bits >> bit_count);
+      // A line end, CR LF as one, is a space, as a value's text has no lines.
+      if (byte != '\n' || last != '\r') {
+        out[written++] = byte == '\r' || byte == '\n' ? ' ' : byte;
+      }
+      last = byte;
     }
-    bit_count -= 8;
-    const auto byte = static_cast<char>((bits >> bit_count) & 0xFFU);
-    // A line end, CR LF as one, is a space, as a value's text has no lines.
-    if (!(after_cr && byte == '\n')) {
-      out[written++] = byte == '\r' || byte == '\n' ? ' ' : byte;
-    }
-    after_cr = byte == '\r';
   }
   // Six bits left over are no byte; two or four are the padding's.
-  if (padding > kMostPadding || bit_count >= kBase64Bits) {
-    return kNotBase64;
-  }
-  return written;
+  return padding > 2 || bit_count >= 6 ? kNotBase64 : written;
 }
 
 Value decode_written_value(const PropertyHead& head, const char* value, std::size_t size,
