@@ -194,7 +194,6 @@ DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::si
   if (count != 0 && holds_number(card, number, size)) {
     return;
   }
-
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
@@ -253,8 +252,8 @@ void keep_name(Card& card, PropertyHead head, const char* value, std::size_t siz
   copy_value(card.value, value, size);
 }
 
-// FN, N, ORG or NICKNAME in the card: kept when it is a better source of the name
-// than the card had, and has text.
+// FN, N, ORG or NICKNAME in the card: kept when it is a better source of
+// the name than the card had, and has text.
 void take_name_in(Cards& cards, Card& card, PropertyHead head, const char* value, std::size_t size) {
   if (head.kind > card.name_kind && name_has_text(head, value, size, cards.name_value)) {
     keep_name(card, head, value, size);

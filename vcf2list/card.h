@@ -27,8 +27,7 @@ constexpr int kCardLevels = 2;
 
 struct Card {
   // The property the card's best name so far comes from (FN, N, ORG or
-  // NICKNAME;
-  // kOther for none, and then only converted is set), and its
+  // NICKNAME; kOther for none, and then only converted is set), and its
   // value as the line writes it, with how it is written; decoded, made into
   // text and converted only when the card's numbers are written, as a card
   // often gives N before FN.
@@ -72,8 +71,8 @@ DIALSHEET_NOINLINE void take_end(Cards& cards, EntrySink& sink, PropertyHead hea
                                  std::size_t size);
 DIALSHEET_NOINLINE void take_telephone(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                        std::size_t size);
-// FN, N, ORG or NICKNAME, which may give a card its name: decoded only once the card
-// ends, and only if it gives the card's name.
+// FN, N, ORG or NICKNAME, which may give a card its name: decoded only
+// once the card ends, and only if it gives the card's name.
 DIALSHEET_NOINLINE void take_name(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
                                   std::size_t size);
 DIALSHEET_RARE void take_agent(Cards& cards, EntrySink& sink, PropertyHead head, const char* value,
