@@ -232,7 +232,7 @@ DIALSHEET_RARE void take_other_number(Cards& cards, EntrySink& sink, PropertyHea
   }
   if (cards.open > 0) {
     Card& card = open_card(cards);
-    if (!has_room(card, number.size) && !holds_number(card, number.data, number.size)) {
+    if (!has_room(card, number.size)) {
       write_held(cards, sink, card);
     }
     hold_number(card, number.data, number.size);

@@ -127,7 +127,7 @@ inline void note_parameter(const char* text, std::size_t size, std::size_t equal
   if (equals_folded(value, value_size, kQuotedPrintable)) {
     head.encoding = Encoding::kQuotedPrintable;
   } else if (equals_upper(value, value_size, "BASE64") ||
-             (equals != size && equals_upper(value, value_size, "B"))) {
+             (equals != size && value_size == 1 && (value[0] | 0x20) == 'b')) {
     head.encoding = Encoding::kBase64;
   }
 }

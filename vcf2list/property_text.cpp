@@ -111,31 +111,26 @@ std::size_t write_nickname(const char* value, std::size_t size, char* out) {
   return 0;
 }
 
-// The size of the invisible formatting character in UTF-8 at text (a
-// zero-width space or joiner, a direction mark or embedding, a word
-// joiner, an isolate, a byte order mark), 0 for none: a phone shows
-// nothing of it, and a number has no use for it.
-std::size_t invisible_size(const char* text, std::size_t left) {
-  if (left < 3) {
-    return 0;
-  }
+// Whether the three bytes at text are an invisible formatting character
+// in UTF-8 (a zero-width space or joiner, a direction mark or embedding, a
+// word joiner, an isolate, a byte order mark): a phone shows nothing of
+// it, and a number has no use for it.
+bool is_invisible(const char* text) {
   const std::uint32_t bytes = static_cast<unsigned char>(text[0]) << 16U |
                               static_cast<unsigned char>(text[1]) << 8U | static_cast<unsigned char>(text[2]);
   // U+200B-200F, U+202A-202E, U+2060-2064, U+2066-2069 and U+FEFF.
-  const bool invisible = bytes - 0xE2808BU < 5 || bytes - 0xE280AAU < 5 || bytes - 0xE281A0U < 5 ||
-                         bytes - 0xE281A6U < 4 || bytes == 0xEFBBBFU;
-  return invisible ? 3 : 0;
+  return bytes - 0xE2808BU < 5 || bytes - 0xE280AAU < 5 || bytes - 0xE281A0U < 5 || bytes - 0xE281A6U < 4 ||
+         bytes == 0xEFBBBFU;
 }
 
 // Drops the invisible characters from the text in place; returns its size.
 std::size_t drop_invisible(char* text, std::size_t size) {
   std::size_t written = 0;
-  for (std::size_t read = 0; read < size;) {
-    const std::size_t skip = invisible_size(text + read, size - read);
-    if (skip != 0) {
-      read += skip;
+  for (std::size_t read = 0; read < size; ++read) {
+    if (read + 2 < size && is_invisible(text + read)) {
+      read += 2;
     } else {
-      text[written++] = text[read++];
+      text[written++] = text[read];
     }
   }
   return written;

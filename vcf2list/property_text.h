@@ -27,7 +27,8 @@ bool has_text(PropertyKind kind, const char* value, std::size_t size);
 // it may be read: as it stands, or in quoted-printable, where "=" may start
 // another byte; and as the byte a triplet stands for, which is a space
 // where it is a line end. A byte tells that the text is not empty where it
-// is no escape, no separator of N's or ORG's components and no space.
+// is no escape, no separator of N's or ORG's components or of NICKNAME's
+// items, and no space.
 constexpr unsigned char kTellsAsWritten = 1;
 constexpr unsigned char kTellsQuoted = 2;
 constexpr unsigned char kTellsUnquoted = 4;
@@ -40,7 +41,7 @@ constexpr FirstBytes make_first_bytes() {
   FirstBytes bytes{};
   for (int c = 0; c < 256; ++c) {
     const char byte = static_cast<char>(c);
-    if (byte != '\\' && byte != ';' && byte != ' ' && byte != '\t') {
+    if (byte != '\\' && byte != ';' && byte != ',' && byte != ' ' && byte != '\t') {
       bytes.tells[c] = static_cast<unsigned char>(kTellsAsWritten | (byte == '=' ? 0 : kTellsQuoted) |
                                                   (byte == '\r' || byte == '\n' ? 0 : kTellsUnquoted));
     }
@@ -60,11 +61,11 @@ bool name_has_unsure_text(const PropertyHead& head, const char* value, std::size
 // decoded in buffers.
 inline bool name_has_text(const PropertyHead& head, const char* value, std::size_t size,
                           ValueBuffers& buffers) {
-  // A base64 letter tells nothing of the text; an item of NICKNAME may be
-  // empty whatever comes first.
-  const unsigned char way = is_quoted_printable(head) ? kTellsQuoted : kTellsAsWritten;
-  if (size != 0 && head.encoding != Encoding::kBase64 && head.kind != PropertyKind::kNickname &&
-      (kFirstBytes.tells[static_cast<unsigned char>(value[0])] & way) != 0) {
+  // A base64 letter tells nothing of the text.
+  const unsigned char way = head.encoding == Encoding::kAsWritten         ? kTellsAsWritten
+                            : head.encoding == Encoding::kQuotedPrintable ? kTellsQuoted
+                                                                          : 0;
+  if (size != 0 && (kFirstBytes.tells[static_cast<unsigned char>(value[0])] & way) != 0) {
     return true;
   }
   return name_has_unsure_text(head, value, size, buffers);
