@@ -38,7 +38,6 @@ constexpr std::array<unsigned char, 256> kFold = make_fold_table();
 // like it, so from there on the head holds only kHeadUnitMax: such heads
 // may tie where the keys do not, never the other way round, and a tie is
 // settled by the whole keys.
-constexpr int kHeadWords = 2;
 constexpr int kWordUnits = 8;
 constexpr char32_t kHeadUnitMax = 0xFF;
 
@@ -123,31 +122,44 @@ void sort_entries(const EntryTable& table, EntryIndex* order, SortWork& work) {
     item.index = static_cast<EntryIndex>(i);
     make_key_head(entry_text(table, i), item.head);
   }
-  // Most pairs differ in their heads, which compare in a step or two.
+  // Most pairs differ in their heads, which then decide without a branch
+  // that the data steers; only a pair with equal heads looks at the texts.
   const auto sorts_before = [&table](const SortItem& a, const SortItem& b) {
-    if (a.head[0] != b.head[0]) {
-      return a.head[0] < b.head[0];
+    // The first word that differs decides; from the last word to the first.
+    bool before = false;
+    bool tie = true;
+    for (int word = kHeadWords - 1; word >= 0; --word) {
+      const bool equal = a.head[word] == b.head[word];
+      before = (a.head[word] < b.head[word]) | (equal & before);
+      tie = tie & equal;
     }
-    if (a.head[1] != b.head[1]) {
-      return a.head[1] < b.head[1];
+    if (tie) {
+      return compare_entries(entry_text(table, a.index), entry_text(table, b.index)) < 0;
     }
-    return compare_entries(entry_text(table, a.index), entry_text(table, b.index)) < 0;
+    return before;
   };
   // Bottom-up merge sort of the items. A merge takes from the left run
   // unless the right key is strictly smaller, so equal keys keep their list
-  // order.
+  // order. Each step picks its item by a computed choice rather than a
+  // jump, as the choice is as good as random.
   SortItem* from = work.items;
   SortItem* to = work.merged;
   for (int width = 1; width < count; width *= 2) {
     for (int left = 0; left < count; left += 2 * width) {
-      const int middle = std::min(left + width, count);
-      const int right_end = std::min(left + 2 * width, count);
-      int i = left;
-      int j = middle;
-      for (int out = left; out < right_end; ++out) {
-        const bool take_right = i == middle || (j < right_end && sorts_before(from[j], from[i]));
-        to[out] = take_right ? from[j++] : from[i++];
+      const SortItem* a = from + left;
+      const SortItem* const a_end = from + std::min(left + width, count);
+      const SortItem* b = a_end;
+      const SortItem* const b_end = from + std::min(left + 2 * width, count);
+      SortItem* out = to + left;
+      while (a != a_end && b != b_end) {
+        const bool take_right = sorts_before(*b, *a);
+        const SortItem* const next[2] = {a, b};
+        *out++ = *next[static_cast<int>(take_right)];
+        b += static_cast<int>(take_right);
+        a += static_cast<int>(!take_right);
       }
+      out = std::copy(a, a_end, out);
+      std::copy(b, b_end, out);
     }
     std::swap(from, to);
   }

@@ -35,10 +35,13 @@ int compare_entries(const char* a, const char* b);
 // other byte itself.
 unsigned char fold_byte(unsigned char byte);
 
+// Words of a key's head: eight units of the key to a word.
+constexpr int kHeadWords = 2;
+
 // An entry as the sort moves it: the first units of its key packed into
-// two numbers (see folded_sort.cpp), and its index.
+// kHeadWords numbers (see folded_sort.cpp), and its index.
 struct SortItem {
-  std::uint64_t head[2];
+  std::uint64_t head[kHeadWords];
   EntryIndex index;
 };
 
