@@ -141,7 +141,7 @@ bool has_room(const Card& card, std::size_t size) { return card.held + size + 1 
 // The copy of a number of other than 8 to 16 bytes, the size of most: a
 // cold call, so that the TEL taker hold_number is inlined in keeps its
 // registers.
-DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { copy_short(to, from, size); }
+DIALSHEET_RARE void copy_number(char* to, const char* from, std::size_t size) { std::memcpy(to, from, size); }
 
 // The signs that only group a number's digits: a tab, and the space,
 // "(", ")", "-", "." and "/" as bits from the space's on.
@@ -175,7 +175,7 @@ bool same_number(const char* a, std::size_t a_size, const char* b, std::size_t b
 
 // Whether the card holds the number already, as a contact merged from two
 // accounts repeats it.
-DIALSHEET_NOINLINE bool holds_number(const Card& card, const char* number, std::size_t size) {
+bool holds_number(const Card& card, const char* number, std::size_t size) {
   const char* held = card.numbers;
   for (std::size_t i = 0; i < card.held_count; ++i) {
     const std::size_t held_bytes = held_size(card, i, held);
@@ -187,25 +187,39 @@ DIALSHEET_NOINLINE bool holds_number(const Card& card, const char* number, std::
   return false;
 }
 
-// Holds a number that has room, unless the card holds it already.
-DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::size_t size) {
-  const std::size_t held = card.held;
+// Makes the number copied just after those the card holds one of them.
+void keep_copied_number(Card& card, std::size_t size) {
   const std::size_t count = card.held_count;
-  if (count != 0 && holds_number(card, number, size)) {
-    return;
-  }
   if (count < kKnownSizes) {
     card.sizes[count] = static_cast<std::uint16_t>(size);
   }
-  card.held = held + size + 1;
+  card.held += size + 1;
   card.held_count = count + 1;
-  char* const at = card.numbers + held;
+}
+
+// keep_copied_number for a card that holds numbers already, unless one of
+// them is this one: a call apart, which the TEL takers end with, so that
+// the search costs them no saved registers.
+DIALSHEET_NOINLINE void keep_copied_number_once(Card& card, std::size_t size) {
+  if (!holds_number(card, card.numbers + card.held, size)) {
+    keep_copied_number(card, size);
+  }
+}
+
+// Holds a number that has room, unless the card holds it already.
+DIALSHEET_ALWAYS_INLINE void hold_number(Card& card, const char* number, std::size_t size) {
+  char* const at = card.numbers + card.held;
   at[size] = '\0';
   constexpr std::size_t kHalf = 8;
   if (size >= kHalf && size <= 2 * kHalf) {
     copy_halves<kHalf>(at, number, size);
   } else {
     copy_number(at, number, size);
+  }
+  if (card.held_count == 0) {
+    keep_copied_number(card, size);
+  } else {
+    keep_copied_number_once(card, size);
   }
 }
 
