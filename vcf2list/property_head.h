@@ -80,13 +80,18 @@ PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at,
 // any line may be read so.
 PropertyHead read_long_head(const char* line, std::size_t size, Heads which);
 
+// The first letters of ENCODING, CHARSET, QUOTED-PRINTABLE and BASE64 in
+// small letters, as bits from the "b"'s on.
+constexpr unsigned kTellingFirstLetters = 1U << 0 | 1U << ('c' - 'b') | 1U << ('e' - 'b') | 1U << ('q' - 'b');
+
 // Whether a parameter starting after one of the semicolons may change how
 // the value is read: it starts like ENCODING, CHARSET, QUOTED-PRINTABLE or
 // BASE64.
 inline bool may_tell_encoding(const char* line, LookBits semicolons) {
   for (; semicolons != 0; semicolons &= semicolons - 1) {
-    const unsigned first = static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U;
-    if (first == 'e' || first == 'c' || first == 'q' || first == 'b') {
+    const unsigned from_b = (static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U) -
+                            static_cast<unsigned>('b');
+    if (from_b < 16 && (kTellingFirstLetters >> from_b & 1U) != 0) {
       return true;
     }
   }
