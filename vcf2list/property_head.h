@@ -80,18 +80,19 @@ PropertyHead read_parameters(const char* line, std::size_t size, std::size_t at,
 // any line may be read so.
 PropertyHead read_long_head(const char* line, std::size_t size, Heads which);
 
-// The first letters of ENCODING, CHARSET, QUOTED-PRINTABLE and BASE64 in
-// small letters, as bits from the "b"'s on.
-constexpr unsigned kTellingFirstLetters = 1U << 0 | 1U << ('c' - 'b') | 1U << ('e' - 'b') | 1U << ('q' - 'b');
+// First letters of the parameters that may change how a value is read, in
+// small letters, as bits from the "b"'s on: of ENCODING and BASE64, which
+// fit a short head, and of all of them, CHARSET and QUOTED-PRINTABLE too.
+constexpr unsigned kBase64FirstLetters = 1U << 0 | 1U << ('e' - 'b');
+constexpr unsigned kTellingFirstLetters = kBase64FirstLetters | 1U << ('c' - 'b') | 1U << ('q' - 'b');
 
 // Whether a parameter starting after one of the semicolons may change how
-// the value is read: it starts like ENCODING, CHARSET, QUOTED-PRINTABLE or
-// BASE64.
-inline bool may_tell_encoding(const char* line, LookBits semicolons) {
+// the value is read: it starts with one of the letters.
+inline bool may_tell_encoding(const char* line, LookBits semicolons, unsigned letters) {
   for (; semicolons != 0; semicolons &= semicolons - 1) {
     const unsigned from_b = (static_cast<unsigned char>(line[__builtin_ctzll(semicolons) + 1]) | 0x20U) -
                             static_cast<unsigned>('b');
-    if (from_b < 16 && (kTellingFirstLetters >> from_b & 1U) != 0) {
+    if (from_b < 16 && (letters >> from_b & 1U) != 0) {
       return true;
     }
   }
@@ -154,19 +155,24 @@ DIALSHEET_ALWAYS_INLINE void note_marked_parameters(const char* line, LookBits s
 
 // The fewest bytes before the colon of a head that holds a parameter that
 // changes how its value is read: a name of one letter, then ";BASE64"
-// (";QUOTED-PRINTABLE", ";ENCODING=B" and ";CHARSET=" with the shortest
-// charset name known are longer).
+// (";ENCODING=B" is longer); and of one that holds CHARSET or
+// QUOTED-PRINTABLE, ";QUOTED-PRINTABLE" (";CHARSET=" with the shortest
+// charset name known is longer).
 constexpr std::size_t kShortestTellingHead = 1 + sizeof ";BASE64" - 1;
+constexpr std::size_t kShortestCharsetHead = 1 + sizeof ";QUOTED-PRINTABLE" - 1;
 static_assert(kShortestTellingHead < kLook, "a look may hold a head that tells the encoding");
+static_assert(kShortestCharsetHead <= sizeof ";CHARSET=" - 1 + kShortestCharsetName,
+              "the shorter of the two");
 
 // The head of a property whose parameters lie between the semicolons and
 // the colon, with no quote among them, "=" where equals marks. Nearly always
-// none of them tells the encoding, which the head's size alone often
-// tells: the head is made whole there, apart from the one the parameters are
-// noted in.
+// none of them tells the encoding, which the head's size and the first
+// letters of its parameters often tell: the head is made whole there, apart
+// from the one the parameters are noted in.
 DIALSHEET_ALWAYS_INLINE PropertyHead head_of_marks(const char* line, PropertyKind kind, LookBits semicolons,
                                                    LookBits equals, unsigned colon) {
-  if (colon < kShortestTellingHead || !may_tell_encoding(line, semicolons)) {
+  const unsigned letters = colon < kShortestCharsetHead ? kBase64FirstLetters : kTellingFirstLetters;
+  if (colon < kShortestTellingHead || !may_tell_encoding(line, semicolons, letters)) {
     return head_as_written(kind, colon + 1);
   }
   PropertyHead head = head_as_written(kind, colon + 1);
