@@ -35,16 +35,8 @@ namespace {
 
 #ifdef _WIN32
 std::FILE* open_stream(const char* name) { return _wfopen(WideName(name).text, L"rb"); }
-bool is_folder_name(const char* name) {
-  const DWORD attributes = GetFileAttributesW(WideName(name).text);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 #else
 std::FILE* open_stream(const char* name) { return std::fopen(name, "rb"); }
-bool is_folder_name(const char* name) {
-  struct stat info {};
-  return stat(name, &info) == 0 && S_ISDIR(info.st_mode);
-}
 #endif
 
 bool is_folder(std::FILE* file) {
@@ -60,6 +52,18 @@ void note_if_folder(const char* name) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+bool is_folder_name(const char* name) {
+  const DWORD attributes = GetFileAttributesW(WideName(name).text);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+#else
+bool is_folder_name(const char* name) {
+  struct stat info {};
+  return stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+}
+#endif
 
 std::FILE* open_for_reading(const char* name) {
   std::FILE* file = open_stream(name);

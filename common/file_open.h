@@ -15,6 +15,9 @@ namespace dialsheet {
 // for a folder on every platform.
 std::FILE* open_for_reading(const char* name);
 
+// True when the name leads to a folder.
+bool is_folder_name(const char* name);
+
 // Called with each name a folder's listing finds, in the order the system
 // lists them.
 using NameVisit = void (*)(void* context, const char* name);

@@ -101,11 +101,6 @@ bool commit(int fd) { return _commit(fd) == 0; }
 void close_descriptor(int fd) { _close(fd); }
 bool remove_name(const char* name) { return _wremove(WideName(name).text) == 0; }
 
-bool is_folder_name(const char* name) {
-  const DWORD attributes = GetFileAttributesW(WideName(name).text);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // The folder's entry is looked up, not what it leads to: a link that leads
 // nowhere is there too.
 bool name_exists(const char* name) {

@@ -85,4 +85,8 @@ SearchResult search_result(const NameSearch& search, const char*& name) {
   return name != nullptr ? SearchResult::kFound : SearchResult::kNone;
 }
 
+void consider_listed_name(void* search, const char* name) {
+  consider_name(*static_cast<NameSearch*>(search), name);
+}
+
 }  // namespace dialsheet

@@ -33,6 +33,10 @@ void start_search(NameSearch& search, const NameRules& rules);
 
 void consider_name(NameSearch& search, const char* name);
 
+// consider_name in the shape a folder listing calls, with the search as its
+// context.
+void consider_listed_name(void* search, const char* name);
+
 enum class SearchResult {
   kNone,     // nothing that could be meant
   kFound,    // name is the one to take

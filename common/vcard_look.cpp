@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "file_open.h"
+
 namespace dialsheet {
 
 namespace {
@@ -39,10 +41,16 @@ bool looks_like_vcard(const char* data, std::size_t size) {
   return false;
 }
 
-bool file_looks_like_vcard(std::FILE* file, char (&look)[kVcardLook], int& error) {
+bool file_looks_like_vcard(const char* name, char (&look)[kVcardLook], int& error) {
+  std::FILE* file = open_for_reading(name);
+  if (file == nullptr) {
+    error = errno;
+    return false;
+  }
   errno = 0;
   const std::size_t size = std::fread(look, 1, sizeof look, file);
   error = std::ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
   return error == 0 && looks_like_vcard(look, size);
 }
 

@@ -14,9 +14,9 @@ constexpr std::size_t kVcardLook = std::size_t{64} << 10;
 
 bool looks_like_vcard(const char* data, std::size_t size);
 
-// Reads up to kVcardLook bytes from the file's start into look and says
-// whether they look like a vCard export; error is the read's errno, 0 when
-// it went well.
-bool file_looks_like_vcard(std::FILE* file, char (&look)[kVcardLook], int& error);
+// Reads up to kVcardLook bytes from the start of the file of that name into
+// look and says whether they look like a vCard export; error is the errno of
+// the open or the read, 0 when both went well.
+bool file_looks_like_vcard(const char* name, char (&look)[kVcardLook], int& error);
 
 }  // namespace dialsheet

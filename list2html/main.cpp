@@ -43,8 +43,6 @@ TextReader page_template;
 PageRun run;
 Report report;
 
-void consider_file(void* search, const char* name) { consider_name(*static_cast<NameSearch*>(search), name); }
-
 void copy_name(char (&out)[kPathSize], const char* name) { std::memcpy(out, name, std::strlen(name) + 1); }
 
 // Without DialSheet.txt, the name in another letter case or with its
@@ -52,7 +50,7 @@ void copy_name(char (&out)[kPathSize], const char* name) { std::memcpy(out, name
 void look_for_list(PageOutcome& outcome) {
   start_search(files.search, kListNames);
   const char* name = nullptr;
-  if (list_current_folder(consider_file, &files.search) &&
+  if (list_current_folder(consider_listed_name, &files.search) &&
       search_result(files.search, name) == SearchResult::kFound) {
     files.list = name;
     outcome.list = name;
@@ -65,15 +63,8 @@ void look_for_list(PageOutcome& outcome) {
 bool place_beside(const char* named, PageOutcome& outcome) {
   files.list = named;
   outcome.list = base_name(named);
-  std::FILE* file = open_for_reading(named);
-  if (file == nullptr) {
-    outcome.failure = PageFailure::kOpenList;
-    outcome.error = errno;
-    return false;
-  }
   int error = 0;
-  const bool vcard_like = file_looks_like_vcard(file, files.look, error);
-  std::fclose(file);
+  const bool vcard_like = file_looks_like_vcard(named, files.look, error);
   if (error != 0 || vcard_like) {
     outcome.failure = error != 0 ? PageFailure::kOpenList : PageFailure::kListIsVcard;
     outcome.error = error;

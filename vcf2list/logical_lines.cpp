@@ -4,7 +4,7 @@
 
 #include "cp1250.h"
 #include "property_head.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 
 namespace dialsheet {
 
@@ -38,9 +38,9 @@ bool fill_utf16(LineReader& lines) {
     while (input.end - input.start < 2 * kUtf16MarkSize && !input.source_done) {
       refill_reader(input);
     }
-    const Utf16Step step = utf16_to_utf8(reinterpret_cast<const unsigned char*>(input.buffer + input.start),
-                                         input.end - input.start, lines.big_endian, input.source_done,
-                                         lines.utf8 + lines.end, kReadBlock - lines.end);
+    const WideStep step = wide_bytes_to_utf8(
+        reinterpret_cast<const unsigned char*>(input.buffer + input.start), input.end - input.start,
+        lines.big_endian, input.source_done, lines.utf8 + lines.end, kReadBlock - lines.end);
     input.start += step.read;
     lines.end += step.written;
     if (step.read == 0) {

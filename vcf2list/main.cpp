@@ -46,14 +46,12 @@ UnfinishedFile unfinished_list;
 ImportRun run;
 Report report;
 
-void consider_file(void* search, const char* name) { consider_name(*static_cast<NameSearch*>(search), name); }
-
 // Without Import.vcf, the name in another letter case, the name with an
 // ending doubled, or the only vCard file in the folder is taken instead.
 bool look_for_vcard(ImportOutcome& outcome) {
   NameSearch& search = sources.search;
   start_search(search, kVcardNames);
-  if (!list_current_folder(consider_file, &search)) {
+  if (!list_current_folder(consider_listed_name, &search)) {
     return true;
   }
   const char* name = nullptr;
@@ -82,14 +80,7 @@ bool check_named_vcards(ImportOutcome& outcome) {
   for (int i = 0; i < sources.count; ++i) {
     const char* const name = sources.names[i];
     int error = 0;
-    bool vcard_like = false;
-    std::FILE* file = open_for_reading(name);
-    if (file == nullptr) {
-      error = errno;
-    } else {
-      vcard_like = file_looks_like_vcard(file, sources.look, error);
-      std::fclose(file);
-    }
+    const bool vcard_like = file_looks_like_vcard(name, sources.look, error);
     if (error != 0 || !vcard_like) {
       outcome.failure = error != 0 ? ImportFailure::kOpenVcard : ImportFailure::kNotVcard;
       outcome.error = error;
